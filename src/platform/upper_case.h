@@ -10,5 +10,8 @@ namespace nvk {
 // In place; the byte length never changes.
 void CharUpperBuffA(char* text, std::size_t length);
 std::string CharUpperA(std::string_view text);
+// Compares the upper-cased bytes of a and b (unsigned, byte by byte, a shorter prefix first)
+// without building copies: <0, 0 or >0.
+int CompareUpper(std::string_view a, std::string_view b);
 
 }  // namespace nvk

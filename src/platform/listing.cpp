@@ -1,0 +1,140 @@
+#include "platform/listing.h"
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+
+#include "platform/date_time.h"
+#include "platform/file_info.h"
+#include "platform/upper_case.h"
+
+namespace nvk {
+
+namespace {
+
+constexpr std::size_t MaxNameBytes = 200;
+constexpr unsigned StatxWanted = STATX_TYPE | STATX_MODE | STATX_SIZE | STATX_MTIME;
+
+std::uint16_t AttrOf(std::string_view name, unsigned mode) {
+  std::uint16_t attr = 0;
+  if (S_ISDIR(mode))
+    attr |= faDirectory;
+  else if (S_ISREG(mode))
+    attr |= faArchive;
+  else
+    attr |= faSysFile;
+  if (!(mode & S_IWUSR)) attr |= faReadOnly;
+  if (name.size() > 1 && name[0] == '.' && name != "..") attr |= faHidden;
+  return attr;
+}
+
+bool IsMountRoot(const struct statx& st, dev_t parentDev) {
+  if ((st.stx_attributes_mask & STATX_ATTR_MOUNT_ROOT) &&
+      (st.stx_attributes & STATX_ATTR_MOUNT_ROOT))
+    return true;
+  return makedev(st.stx_dev_major, st.stx_dev_minor) != parentDev;
+}
+
+// Fills out from the entry at dirFd/name: links give their target's data, a link that
+// cannot be followed (dangling, looping) describes itself. False when nothing is known.
+bool Describe(int dirFd, const char* name, dev_t parentDev, DirEntry& out) {
+  struct statx st {};
+  const int base = AT_NO_AUTOMOUNT;
+  if (statx(dirFd, name, base | AT_SYMLINK_NOFOLLOW, StatxWanted, &st) != 0) return false;
+  bool link = S_ISLNK(st.stx_mode);
+  if (link) {
+    struct statx target {};
+    if (statx(dirFd, name, base, StatxWanted, &target) == 0) st = target;
+  }
+  const unsigned mode = st.stx_mode;
+  out.Attr = AttrOf(out.Name, mode);
+  out.Size = S_ISDIR(mode) ? 0 : static_cast<std::int64_t>(st.stx_size);
+  struct timespec mtime {
+    st.stx_mtime.tv_sec, st.stx_mtime.tv_nsec
+  };
+  out.Date = UnixToDateTime(mtime);
+  out.Enterable = S_ISDIR(mode) && !link && !IsMountRoot(st, parentDev);
+  return true;
+}
+
+bool NameFits(const char* name, std::size_t len) {
+  return len <= MaxNameBytes && std::memchr(name, '\\', len) == nullptr;
+}
+
+bool ListOrder(const DirEntry& a, const DirEntry& b) {
+  int c = CompareUpper(a.Name, b.Name);
+  if (c != 0) return c < 0;
+  return std::lexicographical_compare(
+      a.Name.begin(), a.Name.end(), b.Name.begin(), b.Name.end(),
+      [](char x, char y) { return static_cast<unsigned char>(x) < static_cast<unsigned char>(y); });
+}
+
+}  // namespace
+
+FolderListing ListFolder(const std::string& linuxFolder) {
+  FolderListing result;
+  int fd = open(linuxFolder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) {
+    result.Status =
+        errno == ENOENT || errno == ENOTDIR ? ListStatus::Missing : ListStatus::NotReadable;
+    return result;
+  }
+  struct stat self {};
+  DIR* dir = fstat(fd, &self) == 0 ? fdopendir(fd) : nullptr;
+  if (!dir) {
+    close(fd);
+    result.Status = ListStatus::NotReadable;
+    return result;
+  }
+  result.Status = ListStatus::Ok;
+  for (;;) {
+    errno = 0;
+    const dirent* e = readdir(dir);
+    if (!e) {
+      if (errno != 0) {
+        result.Status = ListStatus::NotReadable;
+        result.Entries.clear();
+      }
+      break;
+    }
+    const char* name = e->d_name;
+    std::size_t len = std::strlen(name);
+    if (name[0] == '.' && (len == 1 || (len == 2 && name[1] == '.'))) continue;
+    if (!NameFits(name, len)) {
+      ++result.Skipped;
+      continue;
+    }
+    DirEntry& entry = result.Entries.emplace_back();
+    entry.Name.assign(name, len);
+    // An entry removed between the listing and its stat is left out.
+    if (!Describe(dirfd(dir), name, self.st_dev, entry)) result.Entries.pop_back();
+  }
+  closedir(dir);
+  std::sort(result.Entries.begin(), result.Entries.end(), ListOrder);
+  return result;
+}
+
+bool StatPath(const std::string& linuxPath, DirEntry& out) {
+  std::string_view path = linuxPath;
+  while (path.size() > 1 && path.back() == '/') path.remove_suffix(1);
+  std::size_t slash = path.rfind('/');
+  std::string parent = slash == std::string_view::npos ? "."
+                       : slash == 0                    ? "/"
+                                                       : std::string(path.substr(0, slash));
+  std::string name(slash == std::string_view::npos ? path : path.substr(slash + 1));
+  if (name.empty()) name = "/";
+  struct stat parentSt {};
+  if (stat(parent.c_str(), &parentSt) != 0) return false;
+  out = DirEntry{};
+  out.Name = name == "/" ? std::string() : name;
+  std::string full(path);
+  return Describe(AT_FDCWD, full.c_str(), parentSt.st_dev, out);
+}
+
+}  // namespace nvk

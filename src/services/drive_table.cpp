@@ -1,0 +1,61 @@
+#include "services/drive_table.h"
+
+#include "platform/volumes.h"
+
+namespace nvk {
+
+std::array<TDriveRec, 26> DriveTable = {};
+
+void BuildDriveTable() {
+  const DriveMapTable& map = CurrentDriveMap();
+  for (std::size_t i = 0; i < DriveTable.size(); ++i) {
+    DriveTable[i].Letter = static_cast<char>('A' + i);
+    DriveTable[i].Kind = map[i].Kind;
+  }
+}
+
+void ResetDriveTable() {
+  ReloadDriveMap();
+  BuildDriveTable();
+}
+
+static int LetterIndex(char letter) {
+  if (letter >= 'a' && letter <= 'z') return letter - 'a';
+  if (letter >= 'A' && letter <= 'Z') return letter - 'A';
+  return -1;
+}
+
+TDriveKind DriveKindOf(char letter) {
+  int i = LetterIndex(letter);
+  if (i < 0) return dkNone;
+  const TDriveRec& rec = DriveTable[static_cast<std::size_t>(i)];
+  return rec.Letter == 'A' + i ? rec.Kind : dkNone;
+}
+
+bool DriveExists(char letter) {
+  return DriveKindOf(letter) != dkNone;
+}
+
+int DriveReady(char letter) {
+  const DriveMapping& drive = DriveOf(letter);
+  if (drive.Kind == dkNone) return 0;
+  return RootReadiness(drive.Root);
+}
+
+bool GetDiskSpace(char letter, std::int64_t& total, std::int64_t& freeBytes) {
+  total = 0;
+  freeBytes = 0;
+  TDriveKind kind = DriveKindOf(letter);
+  if ((kind == dkRemovable || kind == dkCDROM) && DriveReady(letter) < 2) return false;
+  const DriveMapping& drive = DriveOf(letter);
+  if (drive.Kind != dkNone && !RootSpace(drive.Root, total, freeBytes)) total = freeBytes = 0;
+  return true;
+}
+
+std::string GetVolumeLabel(char letter) {
+  const DriveMapping& drive = DriveOf(letter);
+  if (drive.Kind == dkNone) return {};
+  return RootLabel(drive.Root);
+}
+
+}  // namespace nvk
