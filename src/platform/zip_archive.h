@@ -1,0 +1,54 @@
+// Listing and extracting the members of one zip archive (self-extracting programs too).
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "platform/file_info.h"
+
+struct zip;
+
+namespace nvk {
+
+class TmyArchiveHdl {
+ public:
+  // linuxPath: the archive file; nothing is opened yet.
+  explicit TmyArchiveHdl(std::string linuxPath);
+  ~TmyArchiveHdl();
+  TmyArchiveHdl(const TmyArchiveHdl&) = delete;
+  TmyArchiveHdl& operator=(const TmyArchiveHdl&) = delete;
+
+  // Opens the archive and makes its first member current; false when there is none or the
+  // archive cannot be read (the listing is then ended).
+  bool FindFirst();
+  // The next member; false at the end.
+  bool FindNext();
+  // Ends an open listing.
+  void FindEnd();
+  bool IsOpen() const { return archive_ != nullptr; }
+
+  const TZipEntryRec& Entry() const { return entry_; }
+  std::string EntryName() const { return entry_.EntryName.str(); }
+
+  // Writes the member with that identifier into the Linux file linuxDest (created or
+  // truncated; nothing else is written). False when the member cannot be read whole, is
+  // longer than it declares or fails its checksum.
+  bool Extract(std::uint32_t id, const std::string& linuxDest);
+
+  // True when the file is a regular file that opens as a zip archive.
+  static bool IsArchive(const std::string& linuxPath);
+
+ private:
+  bool MakeCurrent();
+
+  std::string path_;
+  struct zip* archive_ = nullptr;
+  std::int64_t count_ = 0;
+  std::int64_t next_ = 0;
+  TZipEntryRec entry_{};
+};
+
+// The member's name as the block holds it: after the last "/", "\" or ":", trimmed.
+std::string ZipEntryName(const std::string& memberPath);
+
+}  // namespace nvk
