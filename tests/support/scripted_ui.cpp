@@ -84,6 +84,10 @@ void ScriptedUi::ProcessEvents() {
 
 MsgResult ScriptedUi::MessageBox(MsgKind kind, std::string_view text, MsgButtons buttons) {
   boxes_.push_back({kind, std::string(text), buttons});
+  if (onBox_) {
+    const ScriptedBox box = boxes_.back();  // the hook may show boxes of its own
+    onBox_(box);
+  }
   std::string line = std::string("box ") + KindName(kind) + " " + ButtonsName(buttons) + ": ";
   line += text;
   if (buttons == MsgButtons::Ok) {

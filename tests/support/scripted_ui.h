@@ -3,6 +3,7 @@
 
 #include <array>
 #include <deque>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -64,6 +65,9 @@ class ScriptedUi : public UiSeam {
   void CancelAtDrain(int n);
   void SetMinimised(ProgressWindow window, bool minimised);
   void SetPrinterAvailable(bool available) { printer_ = available; }
+  // Runs before every message box is answered (a test can change the world meanwhile,
+  // as a user inserting a disk would).
+  void OnBox(std::function<void(const ScriptedBox&)> hook) { onBox_ = std::move(hook); }
   void LogDrains(bool on) { logDrains_ = on; }
 
   // --- what happened ---
@@ -125,6 +129,7 @@ class ScriptedUi : public UiSeam {
   std::vector<ScriptedBox> boxes_;
   std::array<ScriptedWindow, kProgressWindowCount> windows_;
   std::string clipboard_;
+  std::function<void(const ScriptedBox&)> onBox_;
 };
 
 }  // namespace nvk::test
