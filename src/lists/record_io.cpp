@@ -1,0 +1,100 @@
+#include "lists/record_io.h"
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <new>
+
+namespace nvk {
+
+UniqueFd& UniqueFd::operator=(UniqueFd&& o) noexcept {
+  if (this != &o) Reset(o.Release());
+  return *this;
+}
+
+int UniqueFd::Release() {
+  int fd = fd_;
+  fd_ = -1;
+  return fd;
+}
+
+bool UniqueFd::Reset(int fd) {
+  bool ok = true;
+  if (fd_ >= 0) ok = ::close(fd_) == 0;
+  fd_ = fd;
+  return ok;
+}
+
+std::int64_t ReadAt(int fd, void* buf, std::size_t n, std::int64_t offset) {
+  auto* p = static_cast<std::uint8_t*>(buf);
+  std::size_t done = 0;
+  while (done < n) {
+    ssize_t got = ::pread(fd, p + done, n - done, static_cast<off_t>(offset + done));
+    if (got < 0) {
+      if (errno == EINTR) continue;
+      return -1;
+    }
+    if (got == 0) break;
+    done += static_cast<std::size_t>(got);
+  }
+  return static_cast<std::int64_t>(done);
+}
+
+bool WriteAt(int fd, const void* buf, std::size_t n, std::int64_t offset) {
+  const auto* p = static_cast<const std::uint8_t*>(buf);
+  std::size_t done = 0;
+  while (done < n) {
+    ssize_t put = ::pwrite(fd, p + done, n - done, static_cast<off_t>(offset + done));
+    if (put < 0) {
+      if (errno == EINTR) continue;
+      return false;
+    }
+    if (put == 0) {
+      errno = ENOSPC;
+      return false;
+    }
+    done += static_cast<std::size_t>(put);
+  }
+  return true;
+}
+
+std::string ErrnoText() {
+  return std::strerror(errno);
+}
+
+std::unique_ptr<std::uint8_t[]> TryAlloc(std::size_t n) {
+  return std::unique_ptr<std::uint8_t[]>(new (std::nothrow) std::uint8_t[n]);
+}
+
+RecordWriter::RecordWriter(int fd, std::uint16_t recSize, std::int64_t bufBytes,
+                           std::int64_t offset)
+    : fd_(fd),
+      recSize_(recSize),
+      cap_(static_cast<std::size_t>(std::max<std::int64_t>(bufBytes / recSize, 1)) * recSize),
+      fileOffset_(offset),
+      buf_(TryAlloc(cap_)),
+      ok_(buf_ != nullptr) {
+  if (!ok_) errno = ENOMEM;
+}
+
+bool RecordWriter::Put(const void* rec) {
+  if (!ok_) return false;
+  if (used_ + recSize_ > cap_ && !Flush()) return false;
+  std::memcpy(buf_.get() + used_, rec, recSize_);
+  used_ += recSize_;
+  written_ += recSize_;
+  return true;
+}
+
+bool RecordWriter::Flush() {
+  if (!ok_) return false;
+  if (used_ == 0) return true;
+  ok_ = WriteAt(fd_, buf_.get(), used_, fileOffset_);
+  fileOffset_ += static_cast<std::int64_t>(used_);
+  used_ = 0;
+  return ok_;
+}
+
+}  // namespace nvk

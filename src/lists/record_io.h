@@ -1,0 +1,67 @@
+// File access for the record sorters and the list manager: whole reads and writes at
+// 64-bit offsets, and a buffered sequential writer of fixed-size records.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <string>
+
+namespace nvk {
+
+// Owns one file descriptor.
+class UniqueFd {
+ public:
+  UniqueFd() = default;
+  explicit UniqueFd(int fd) : fd_(fd) {}
+  ~UniqueFd() { Reset(); }
+  UniqueFd(UniqueFd&& o) noexcept : fd_(o.Release()) {}
+  UniqueFd& operator=(UniqueFd&& o) noexcept;
+  UniqueFd(const UniqueFd&) = delete;
+  UniqueFd& operator=(const UniqueFd&) = delete;
+
+  int Get() const { return fd_; }
+  bool Valid() const { return fd_ >= 0; }
+  int Release();
+  // Closes the descriptor; false when close reported an error.
+  bool Reset(int fd = -1);
+
+ private:
+  int fd_ = -1;
+};
+
+// Reads up to n bytes at offset; stops early only at the end of the file.
+// Returns the bytes read, or -1 on an error (errno set).
+std::int64_t ReadAt(int fd, void* buf, std::size_t n, std::int64_t offset);
+// Writes all n bytes at offset; false on an error or a short write (errno set).
+bool WriteAt(int fd, const void* buf, std::size_t n, std::int64_t offset);
+// Text of the current errno, for error messages.
+std::string ErrnoText();
+// Allocates n bytes, or nullptr when memory is short.
+std::unique_ptr<std::uint8_t[]> TryAlloc(std::size_t n);
+
+// Collects records in a buffer and writes them in large blocks from a start offset.
+class RecordWriter {
+ public:
+  // bufBytes is rounded down to whole records (at least one).
+  RecordWriter(int fd, std::uint16_t recSize, std::int64_t bufBytes, std::int64_t offset = 0);
+  bool Ok() const { return ok_; }
+  // Appends one record; false once a write has failed.
+  bool Put(const void* rec);
+  // Writes what the buffer holds; false once a write has failed.
+  bool Flush();
+  // Bytes handed to the writer so far (written or buffered), from the start offset.
+  std::int64_t Written() const { return written_; }
+
+ private:
+  int fd_;
+  std::uint16_t recSize_;
+  std::size_t cap_;
+  std::size_t used_ = 0;
+  std::int64_t fileOffset_;
+  std::int64_t written_ = 0;
+  std::unique_ptr<std::uint8_t[]> buf_;
+  bool ok_;
+};
+
+}  // namespace nvk
