@@ -1,0 +1,205 @@
+#include "core/walker.h"
+
+#include <cctype>
+
+#include "platform/paths.h"
+#include "platform/ui_seam.h"
+#include "platform/upper_case.h"
+#include "platform/zip_archive.h"
+#include "services/file_info_routines.h"
+#include "services/path_routines.h"
+#include "services/user_abort.h"
+#include "services/wild_match.h"
+
+namespace nvk {
+
+TWalkParams WalkParamsFromEasy(const TEasyBlock& block, FolderReport folders) {
+  TWalkParams p;
+  p.Drives = block.Drives;
+  p.PathOn = block.PathOn;
+  p.Path = block.Path.view();
+  p.SubFolders = block.SubFolders;
+  p.ReportFolders = folders == FolderReport::Report;
+  return p;
+}
+
+TWalkParams WalkParamsFromExtended(const TExtendedBlock& block, FolderReport folders) {
+  TWalkParams p;
+  p.Drives = block.Drives;
+  p.PathOn = block.PathOn;
+  p.Path = block.Path.view();
+  p.SubFolders = block.SubFolders;
+  p.PathNotOn = block.PathNotOn;
+  p.PathNot = block.PathNot.view();
+  p.SubFoldersNot = block.SubFoldersNot;
+  p.ReportFolders = folders == FolderReport::Report;
+  return p;
+}
+
+namespace {
+
+std::string WithBackslash(const std::string& path) {
+  return !path.empty() && path.back() == '\\' ? path : path + '\\';
+}
+
+std::string JoinLinux(const std::string& folder, const std::string& name) {
+  return folder.back() == '/' ? folder + name : folder + '/' + name;
+}
+
+bool IsDriveRoot(const std::string& folder) {
+  return folder.size() <= 3;
+}
+
+bool IsArchiveFunction(std::string_view funcId) {
+  return funcId == "FIND" || funcId == "TEXT" || funcId == "SAME" || funcId == "DOUBLE";
+}
+
+}  // namespace
+
+TFF::TFF()
+    : onFile_([](const std::string&, const TFileInfo&) {}),
+      onFilter_([](const TFileInfo&) { return true; }),
+      onDirectory_([](const std::string&) { Ui().ProcessEvents(); }),
+      onIdle_([] { Ui().ProcessEvents(); }) {}
+
+void TFF::SetEvents(FileEvent onFile, FilterEvent onFilter, DirectoryEvent onDirectory,
+                    IdleEvent onIdle) {
+  if (onFile) onFile_ = std::move(onFile);
+  if (onFilter) onFilter_ = std::move(onFilter);
+  if (onDirectory) onDirectory_ = std::move(onDirectory);
+  if (onIdle) onIdle_ = std::move(onIdle);
+}
+
+void TFF::SetArchiveSearch(std::string_view funcId, bool searchZip) {
+  searchArchives_ = searchZip && IsArchiveFunction(funcId);
+}
+
+void TFF::Init(const TWalkParams& params) {
+  UserAbort = false;
+  stop_ = false;
+  Skipped = 0;
+  attrMask_ = faAnyFile;
+  drives_ = params.Drives;
+  pathOn_ = params.PathOn != 0;
+  subFolders_ = params.SubFolders != 0;
+  pathNotOn_ = params.PathNotOn != 0;
+  subFoldersNot_ = params.SubFoldersNot != 0;
+  reportFolders_ = params.ReportFolders != 0;
+  path_ = params.Path.str();
+  pathNot_ = params.PathNot.str();
+  if (pathOn_) AddBackslash(path_, kMaxWalkPath);
+  if (pathNotOn_) AddBackslash(pathNot_, kMaxWalkPath);
+  excludedUpper_ = CharUpperA(pathNot_);
+  if (!excludedUpper_.empty() && excludedUpper_.back() == '\\') excludedUpper_.pop_back();
+}
+
+bool TFF::Aborted() const {
+  return UserAbort || stop_;
+}
+
+void TFF::Run() {
+  for (char slot : drives_.Slot) {
+    if (Aborted()) return;
+    const char letter = static_cast<char>(std::toupper(static_cast<unsigned char>(slot)));
+    if (letter < 'A' || letter > 'Z') continue;
+    if (pathOn_ && !path_.empty() && path_[0] == '\\') path_.erase(0, 1);
+    std::string start = std::string{letter, ':', '\\'} + (pathOn_ ? path_ : std::string());
+    // A cut path could name another folder: it is never walked.
+    if (start.size() > kMaxWalkPath) {
+      ++Skipped;
+      continue;
+    }
+    Walk(start);
+  }
+}
+
+void TFF::Walk(const std::string& folder) {
+  if (Aborted()) return;
+  if (std::optional<std::string> linux = ToLinuxPath(folder)) WalkFolder(folder, *linux);
+}
+
+bool TFF::IsExcluded(const std::string& folder) const {
+  std::string g = CharUpperA(WithBackslash(folder));
+  g.pop_back();
+  std::string t = g.size() > 3 ? g.substr(3) : std::string();
+  if (subFoldersNot_ && t.size() > excludedUpper_.size()) t.resize(excludedUpper_.size());
+  return WildMatchStr(excludedUpper_, t);
+}
+
+// With SubFoldersNot, a folder whose own part is at least as long as the excluded path
+// shares that test with every folder below it.
+bool TFF::WholeTreeExcluded(const std::string& folder) const {
+  if (!pathNotOn_ || !subFoldersNot_) return false;
+  const std::size_t own = folder.size() > 3 ? folder.size() - 3 : 0;
+  return own >= excludedUpper_.size() && IsExcluded(folder);
+}
+
+// Each folder is listed once: its entries are judged first, then its sub-folders are
+// entered from the same listing, in listing order.
+void TFF::WalkFolder(const std::string& folder, const std::string& linuxFolder) {
+  if (Aborted()) return;
+  const FolderListing listing = ListFolder(linuxFolder);
+  if (listing.Status != ListStatus::Ok) return;
+  Skipped += listing.Skipped;
+  // A sub-folder always holds "." and ".." on the original platform; only an empty root
+  // yields no entry at all.
+  if (!listing.Entries.empty() || !IsDriveRoot(folder)) {
+    const bool excluded = pathNotOn_ && IsExcluded(folder);
+    onDirectory_(folder);
+    if (!excluded) ReportEntries(folder, linuxFolder, listing);
+  }
+  if (pathOn_ && !subFolders_) return;
+  for (const DirEntry& e : listing.Entries) {
+    if (Aborted()) return;
+    if (!(e.Attr & faDirectory) || !e.Enterable) continue;
+    const std::string sub = WithBackslash(folder) + e.Name;
+    if (sub.size() > kMaxWalkPath) {
+      ++Skipped;
+      continue;
+    }
+    if (WholeTreeExcluded(sub)) continue;
+    onDirectory_(sub);
+    WalkFolder(sub, JoinLinux(linuxFolder, e.Name));
+  }
+}
+
+void TFF::ReportEntries(const std::string& folder, const std::string& linuxFolder,
+                        const FolderListing& listing) {
+  for (const DirEntry& e : listing.Entries) {
+    if (Aborted()) return;
+    if ((e.Attr & faDirectory) && !reportFolders_) continue;
+    if (e.Attr & faVolumeID) continue;
+    TFileInfo info;
+    FillFileInfo(info, e);
+    if (searchArchives_ && !(e.Attr & (faDirectory | faSysFile)))
+      ArchiveStep(folder, linuxFolder, e, info);
+    if (onFilter_(info)) onFile_(folder, info);
+  }
+}
+
+// Members of a zip archive (or a self-extracting program) are judged before the file.
+// A damaged archive ends this step quietly; what was reported stays reported.
+void TFF::ArchiveStep(const std::string& folder, const std::string& linuxFolder,
+                      const DirEntry& entry, const TFileInfo& archive) {
+  const std::string upper = CharUpperA(WithBackslash(folder) + entry.Name);
+  if (!WildMatchStr("*.ZIP", upper) && !WildMatchStr("*.EXE", upper)) return;
+  TmyArchiveHdl hdl(JoinLinux(linuxFolder, entry.Name));
+  for (bool ok = hdl.FindFirst(); ok; ok = hdl.FindNext()) {
+    const TZipEntryRec& member = hdl.Entry();
+    const std::uint16_t attr = member.EntryAttr;
+    if ((attr & faDirectory) || member.EntryName.empty()) continue;
+    TFileInfo info;
+    info.Name = member.EntryName.view();
+    info.Size = member.EntrySize;
+    info.Date = member.EntryTime;
+    info.Attr = attr;
+    if (!onFilter_(info)) continue;
+    TFileInfo hit = archive;
+    hit.InZip = 1;
+    hit.ZipEntry = member;
+    onFile_(folder, hit);
+  }
+  hdl.FindEnd();
+}
+
+}  // namespace nvk

@@ -1,0 +1,397 @@
+#include "core/walker.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+#include <zip.h>
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "services/user_abort.h"
+#include "support/scripted_ui.h"
+#include "support/temp_tree.h"
+
+namespace nvk {
+namespace {
+
+using Log = std::vector<std::string>;
+
+TWalkParams Params(const char* drives) {
+  TWalkParams p;
+  std::string slots = std::string(drives) + std::string(26, '0');
+  std::memcpy(p.Drives.Slot, slots.data(), 26);
+  return p;
+}
+
+// Hits as "FOLDER\|name" (folder with one trailing backslash), zip members as
+// "FOLDER\|archive>member"; with dirs, OnDirectory calls as "dir FOLDER".
+struct Recorder {
+  Log hits, dirs;
+  void Attach(TFF& walker) {
+    walker.SetEvents(
+        [this](const std::string& folder, const TFileInfo& e) {
+          std::string f = folder.back() == '\\' ? folder : folder + '\\';
+          std::string name = e.Name.str();
+          if (e.InZip) name += ">" + e.ZipEntry.EntryName.str();
+          hits.push_back(f + "|" + name);
+        },
+        nullptr, [this](const std::string& folder) { dirs.push_back("dir " + folder); }, nullptr);
+  }
+};
+
+Log Walk(const TWalkParams& params, TFF::FilterEvent filter = nullptr) {
+  TFF walker;
+  Recorder rec;
+  rec.Attach(walker);
+  walker.SetEvents(nullptr, std::move(filter), nullptr, nullptr);
+  walker.Init(params);
+  walker.Run();
+  return rec.hits;
+}
+
+class WalkerTest : public ::testing::Test {
+ protected:
+  test::TempTree tree;
+};
+
+TEST_F(WalkerTest, DepthFirstFilesBeforeSubFoldersInNameOrder) {
+  tree.file("c/b.txt");
+  tree.file("c/A.txt");
+  tree.file("c/sub2/y.txt");
+  tree.file("c/Sub1/x.txt");
+  tree.file("c/Sub1/deep/z.txt");
+  tree.folder("c/empty");
+  test::DriveEnv env("C=" + tree.path("c"));
+  TFF walker;
+  Recorder rec;
+  rec.Attach(walker);
+  walker.Init(Params("C"));
+  walker.Run();
+  EXPECT_EQ(rec.hits, (Log{"C:\\|A.txt", "C:\\|b.txt", "C:\\Sub1\\|x.txt", "C:\\Sub1\\deep\\|z.txt",
+                           "C:\\sub2\\|y.txt"}));
+  // A folder is announced by its parent and again when its listing is read.
+  EXPECT_EQ(rec.dirs,
+            (Log{"dir C:\\", "dir C:\\empty", "dir C:\\empty", "dir C:\\Sub1", "dir C:\\Sub1",
+                 "dir C:\\Sub1\\deep", "dir C:\\Sub1\\deep", "dir C:\\sub2", "dir C:\\sub2"}));
+  EXPECT_EQ(walker.Skipped, 0);
+}
+
+TEST_F(WalkerTest, FolderToSearchOnTwoDrives) {
+  tree.file("c/DATA/f1");
+  tree.file("c/DATA/s/f2");
+  tree.file("c/other/o");
+  tree.file("d/DATA/g1");
+  tree.file("d/top");
+  test::DriveEnv env("C=" + tree.path("c") + ";D=" + tree.path("d"));
+  struct Case {
+    const char* path;
+    bool subFolders;
+    Log want;
+  };
+  const Case cases[] = {
+      {"DATA", true, {"C:\\DATA\\|f1", "C:\\DATA\\s\\|f2", "D:\\DATA\\|g1"}},
+      {"DATA", false, {"C:\\DATA\\|f1", "D:\\DATA\\|g1"}},
+      {"\\DATA", false, {"C:\\DATA\\|f1", "D:\\DATA\\|g1"}},
+      {"DATA\\s", true, {"C:\\DATA\\s\\|f2"}},
+      {"MISSING", true, {}},
+      {"\\", false, {"D:\\|top"}},
+  };
+  for (const Case& c : cases) {
+    TWalkParams p = Params("CD");
+    p.PathOn = 1;
+    p.Path = c.path;
+    p.SubFolders = c.subFolders;
+    EXPECT_EQ(Walk(p), c.want) << c.path << " " << c.subFolders;
+  }
+  // Run drops the leading backslash of the stored path.
+  TFF walker;
+  TWalkParams p = Params("C");
+  p.PathOn = 1;
+  p.Path = "\\DATA";
+  walker.Init(p);
+  walker.Run();
+  EXPECT_EQ(walker.Path(), "DATA\\");
+}
+
+TEST_F(WalkerTest, ExcludedFolders) {
+  tree.file("c/keep/k");
+  tree.file("c/temp/t");
+  tree.file("c/temp/sub/s");
+  tree.file("c/temporary/u");
+  tree.file("c/AB/ab");
+  tree.file("c/AB/C/c");
+  test::DriveEnv env("C=" + tree.path("c"));
+  struct Case {
+    const char* pathNot;
+    bool subFoldersNot;
+    Log want;
+  };
+  const Case cases[] = {
+      {"TEMP",
+       false,
+       {"C:\\AB\\|ab", "C:\\AB\\C\\|c", "C:\\keep\\|k", "C:\\temp\\sub\\|s", "C:\\temporary\\|u"}},
+      {"TEMP", true, {"C:\\AB\\|ab", "C:\\AB\\C\\|c", "C:\\keep\\|k"}},
+      {"T?MP",
+       false,
+       {"C:\\AB\\|ab", "C:\\AB\\C\\|c", "C:\\keep\\|k", "C:\\temp\\sub\\|s", "C:\\temporary\\|u"}},
+      {"*ORARY",
+       false,
+       {"C:\\AB\\|ab", "C:\\AB\\C\\|c", "C:\\keep\\|k", "C:\\temp\\|t", "C:\\temp\\sub\\|s"}},
+      {"temp\\sub",
+       true,
+       {"C:\\AB\\|ab", "C:\\AB\\C\\|c", "C:\\keep\\|k", "C:\\temp\\|t", "C:\\temporary\\|u"}},
+      // A folder shorter than the pattern may match while the folders below it do not.
+      {"A*B",
+       true,
+       {"C:\\AB\\C\\|c", "C:\\keep\\|k", "C:\\temp\\|t", "C:\\temp\\sub\\|s", "C:\\temporary\\|u"}},
+  };
+  for (const Case& c : cases) {
+    TWalkParams p = Params("C");
+    p.PathNotOn = 1;
+    p.PathNot = c.pathNot;
+    p.SubFoldersNot = c.subFoldersNot;
+    EXPECT_EQ(Walk(p), c.want) << c.pathNot << " " << c.subFoldersNot;
+  }
+}
+
+TEST_F(WalkerTest, IsExcludedComparesTheFolderWithoutItsDrive) {
+  test::DriveEnv env("C=" + tree.path("c"));
+  struct Case {
+    const char* pathNot;
+    bool subFoldersNot;
+    const char* folder;
+    bool excluded;
+  };
+  const Case cases[] = {
+      {"TEMP", false, "C:\\temp", true},       {"TEMP", false, "C:\\TEMP\\", true},
+      {"TEMP", false, "C:\\TEMP\\SUB", false}, {"TEMP", true, "C:\\TEMP\\SUB", true},
+      {"TEMP", true, "C:\\TEMPORARY", true},   {"TEMP", false, "C:\\TEMPORARY", false},
+      {"TEMP", true, "C:\\TE", false},         {"\\", false, "C:\\", true},
+      {"\\", false, "C:\\X", false},           {"\\", true, "C:\\X", true},
+  };
+  for (const Case& c : cases) {
+    TFF walker;
+    TWalkParams p = Params("C");
+    p.PathNotOn = 1;
+    p.PathNot = c.pathNot;
+    p.SubFoldersNot = c.subFoldersNot;
+    walker.Init(p);
+    EXPECT_EQ(walker.IsExcluded(c.folder), c.excluded)
+        << c.pathNot << " " << c.subFoldersNot << " " << c.folder;
+  }
+}
+
+TEST_F(WalkerTest, ReportFoldersJudgesFolderEntries) {
+  tree.file("c/f");
+  tree.file("c/sub/g");
+  test::DriveEnv env("C=" + tree.path("c"));
+  TWalkParams p = Params("C");
+  EXPECT_EQ(Walk(p), (Log{"C:\\|f", "C:\\sub\\|g"}));
+  p.ReportFolders = 1;
+  EXPECT_EQ(Walk(p), (Log{"C:\\|f", "C:\\|sub", "C:\\sub\\|g"}));
+  std::vector<std::uint16_t> attrs;
+  Walk(p, [&](const TFileInfo& e) {
+    attrs.push_back(e.Attr);
+    return false;
+  });
+  EXPECT_EQ(attrs, (std::vector<std::uint16_t>{faArchive, faDirectory, faArchive}));
+}
+
+TEST_F(WalkerTest, AbortKeepsWhatWasReported) {
+  for (const char* f : {"c/a", "c/b", "c/c", "c/sub/d"}) tree.file(f);
+  test::DriveEnv env("C=" + tree.path("c"));
+  TFF walker;
+  Log hits;
+  walker.SetEvents(
+      [&](const std::string&, const TFileInfo& e) {
+        hits.push_back(e.Name.str());
+        if (hits.size() == 2) UserAbort = true;
+      },
+      nullptr, nullptr, nullptr);
+  walker.Init(Params("C"));
+  walker.Run();
+  EXPECT_EQ(hits, (Log{"a", "b"}));
+  // Init clears the flag; Stop ends a walk the same way.
+  hits.clear();
+  walker.SetEvents(
+      [&](const std::string&, const TFileInfo& e) {
+        hits.push_back(e.Name.str());
+        walker.Stop();
+      },
+      nullptr, nullptr, nullptr);
+  walker.Init(Params("C"));
+  walker.Run();
+  EXPECT_EQ(hits, (Log{"a"}));
+  EXPECT_FALSE(UserAbort);
+}
+
+TEST_F(WalkerTest, DefaultFolderCallbackLetsCancelIn) {
+  tree.file("c/a");
+  tree.file("c/s1/b");
+  tree.file("c/s2/c");
+  test::DriveEnv env("C=" + tree.path("c"));
+  test::ScriptedUi ui;
+  ui.AbortAtDrain(3);  // root, "s1" from the root, then "s1" when read
+  TFF walker;
+  Log hits;
+  walker.SetEvents([&](const std::string&, const TFileInfo& e) { hits.push_back(e.Name.str()); },
+                   nullptr, nullptr, nullptr);
+  walker.Init(Params("C"));
+  walker.Run();
+  EXPECT_EQ(hits, (Log{"a"}));
+  EXPECT_EQ(ui.Drains(), 3);
+  UserAbort = false;
+}
+
+TEST_F(WalkerTest, DrivesWithoutMediumOrMappingGiveNothing) {
+  tree.file("c/a");
+  test::DriveEnv env("C=" + tree.path("c") + ";E=" + tree.path("nothing") + ":removable");
+  TFF walker;
+  Recorder rec;
+  rec.Attach(walker);
+  walker.Init(Params("EQC"));
+  walker.Run();
+  EXPECT_EQ(rec.hits, (Log{"C:\\|a"}));
+  EXPECT_EQ(rec.dirs, (Log{"dir C:\\"}));
+}
+
+TEST_F(WalkerTest, FolderLinksAreReportedButNotEntered) {
+  tree.file("c/real/r");
+  ASSERT_EQ(symlink("real", tree.path("c/link").c_str()), 0);
+  ASSERT_EQ(symlink(tree.root().c_str(), tree.path("c/real/up").c_str()), 0);
+  test::DriveEnv env("C=" + tree.path("c"));
+  TWalkParams p = Params("C");
+  EXPECT_EQ(Walk(p), (Log{"C:\\real\\|r"}));
+  p.ReportFolders = 1;
+  EXPECT_EQ(Walk(p), (Log{"C:\\|link", "C:\\|real", "C:\\real\\|r", "C:\\real\\|up"}));
+}
+
+TEST_F(WalkerTest, PathsThatCannotBeKeptWholeAreSkippedAndCounted) {
+  const std::string n100(100, 'n');
+  tree.file("c/" + n100 + "/" + n100 + "/ok");
+  tree.file("c/" + n100 + "/" + n100 + "/" + n100 + "/lost");
+  tree.file("c/back\\slash");
+  test::DriveEnv env("C=" + tree.path("c"));
+  TFF walker;
+  Recorder rec;
+  rec.Attach(walker);
+  walker.Init(Params("C"));
+  walker.Run();
+  EXPECT_EQ(rec.hits, (Log{"C:\\" + n100 + "\\" + n100 + "\\|ok"}));
+  EXPECT_EQ(walker.Skipped, 2);
+  // A folder to search that would make a path over 255 characters.
+  TWalkParams p = Params("C");
+  p.PathOn = 1;
+  p.Path = std::string(254, 'p');
+  walker.Init(p);
+  walker.Run();
+  EXPECT_EQ(walker.Skipped, 1);
+}
+
+void MakeZip(const std::string& file, const std::vector<std::string>& members) {
+  int err = 0;
+  zip_t* za = zip_open(file.c_str(), ZIP_CREATE | ZIP_TRUNCATE, &err);
+  ASSERT_NE(za, nullptr);
+  for (const std::string& m : members) {
+    if (m.back() == '/') {
+      zip_dir_add(za, m.c_str(), 0);
+    } else {
+      zip_file_add(za, m.c_str(), zip_source_buffer(za, "data", 4, 0), 0);
+    }
+  }
+  ASSERT_EQ(zip_close(za), 0);
+}
+
+TEST_F(WalkerTest, ZipMembersAreReportedBeforeTheirArchive) {
+  tree.folder("c");
+  MakeZip(tree.path("c/pack.Zip"), {"m1.txt", "dir/", "dir/m2.dat"});
+  MakeZip(tree.path("c/setup.exe"), {"inner.txt"});
+  MakeZip(tree.path("c/other.jar"), {"hidden.txt"});
+  tree.file("c/broken.zip", "PK garbage");
+  tree.file("c/z.txt");
+  test::DriveEnv env("C=" + tree.path("c"));
+  struct Case {
+    const char* funcId;
+    bool zipOption;
+    Log want;
+  };
+  const Log plain = {"C:\\|broken.zip", "C:\\|other.jar", "C:\\|pack.Zip", "C:\\|setup.exe",
+                     "C:\\|z.txt"};
+  const Case cases[] = {
+      {"FIND",
+       true,
+       {"C:\\|broken.zip", "C:\\|other.jar", "C:\\|pack.Zip>m1.txt", "C:\\|pack.Zip>m2.dat",
+        "C:\\|pack.Zip", "C:\\|setup.exe>inner.txt", "C:\\|setup.exe", "C:\\|z.txt"}},
+      {"FIND", false, plain},
+      {"ABGLEICH", true, plain},
+  };
+  for (const Case& c : cases) {
+    TFF walker;
+    Recorder rec;
+    rec.Attach(walker);
+    walker.SetArchiveSearch(c.funcId, c.zipOption);
+    walker.Init(Params("C"));
+    walker.Run();
+    EXPECT_EQ(rec.hits, c.want) << c.funcId << " " << c.zipOption;
+  }
+  for (const char* id : {"TEXT", "SAME", "DOUBLE"}) {
+    TFF walker;
+    Recorder rec;
+    rec.Attach(walker);
+    walker.SetEvents(
+        nullptr, [](const TFileInfo& e) { return e.Name.view() == "m1.txt"; }, nullptr, nullptr);
+    walker.SetArchiveSearch(id, true);
+    walker.Init(Params("C"));
+    walker.Run();
+    EXPECT_EQ(rec.hits, (Log{"C:\\|pack.Zip>m1.txt"})) << id;
+  }
+}
+
+TEST_F(WalkerTest, ZipHitCarriesTheArchiveAndTheMember) {
+  tree.folder("c");
+  MakeZip(tree.path("c/a.zip"), {"x/y/member.txt"});
+  test::DriveEnv env("C=" + tree.path("c"));
+  TFF walker;
+  std::vector<TFileInfo> hits;
+  walker.SetEvents([&](const std::string&, const TFileInfo& e) { hits.push_back(e); }, nullptr,
+                   nullptr, nullptr);
+  walker.SetArchiveSearch("FIND", true);
+  walker.Init(Params("C"));
+  walker.Run();
+  ASSERT_EQ(hits.size(), 2u);
+  EXPECT_EQ(hits[0].InZip, 1);
+  EXPECT_EQ(hits[0].Name.str(), "a.zip");
+  EXPECT_EQ(hits[0].Size, hits[1].Size);
+  EXPECT_EQ(hits[0].ZipEntry.EntryName.str(), "member.txt");
+  EXPECT_EQ(hits[0].ZipEntry.EntrySize, 4);
+  EXPECT_EQ(hits[0].ZipEntry.EntryInfo, 0u);
+  EXPECT_EQ(hits[1].InZip, 0);
+}
+
+TEST(WalkParams, BuiltFromTheBlocks) {
+  TEasyBlock easy;
+  easy.PathOn = 1;
+  easy.Path = "DATA";
+  easy.SubFolders = 1;
+  easy.Drives.Slot[0] = 'C';
+  TWalkParams p = WalkParamsFromEasy(easy, FolderReport::Report);
+  EXPECT_EQ(p.Path.str(), "DATA");
+  EXPECT_EQ(p.PathOn, 1);
+  EXPECT_EQ(p.SubFolders, 1);
+  EXPECT_EQ(p.PathNotOn, 0);
+  EXPECT_EQ(p.ReportFolders, 1);
+  EXPECT_EQ(p.Drives.Slot[0], 'C');
+  TExtendedBlock ext;
+  ext.PathNotOn = 1;
+  ext.PathNot = "TEMP";
+  ext.SubFoldersNot = 1;
+  p = WalkParamsFromExtended(ext, FolderReport::Skip);
+  EXPECT_EQ(p.PathNot.str(), "TEMP");
+  EXPECT_EQ(p.PathNotOn, 1);
+  EXPECT_EQ(p.SubFoldersNot, 1);
+  EXPECT_EQ(p.ReportFolders, 0);
+}
+
+}  // namespace
+}  // namespace nvk
