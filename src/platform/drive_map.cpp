@@ -117,18 +117,19 @@ DriveMapTable ParseDriveSpec(std::string_view spec, std::vector<std::string>& pr
 }
 
 void ReloadDriveMap() {
+  State().Table.reset();
+  State().Problems.clear();
+}
+
+const DriveMapTable& CurrentDriveMap() {
   DriveMapState& st = State();
-  st.Problems.clear();
+  if (st.Table) return *st.Table;
   const char* spec = std::getenv("NVK_DRIVES");
   if (spec && *spec)
     st.Table = ParseDriveSpec(spec, st.Problems);
   else
     st.Table = DriveMapFromSystem();
-}
-
-const DriveMapTable& CurrentDriveMap() {
-  if (!State().Table) ReloadDriveMap();
-  return *State().Table;
+  return *st.Table;
 }
 
 const std::vector<std::string>& DriveMapProblems() {

@@ -19,7 +19,7 @@ enum TDriveKind : std::uint8_t {
 };
 
 struct DriveMapping {
-  char Letter = 0;          // 'A'..'Z'
+  char Letter = 0;           // 'A'..'Z'
   TDriveKind Kind = dkNone;  // dkNone: the letter is not in use
   std::string Root;          // Linux folder without trailing slash ("/" for the file-system root)
 };
@@ -28,7 +28,8 @@ using DriveMapTable = std::array<DriveMapping, 26>;
 
 // The map in force; built on first use.
 const DriveMapTable& CurrentDriveMap();
-// Builds the map again (NVK_DRIVES first, else the mount table). Tests call it after setenv.
+// Forgets the map; the next use builds it again (NVK_DRIVES first, else the mount table).
+// Tests call it after setenv.
 void ReloadDriveMap();
 // Problems met while building the map (malformed NVK_DRIVES items, which are skipped).
 const std::vector<std::string>& DriveMapProblems();

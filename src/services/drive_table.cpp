@@ -1,5 +1,7 @@
 #include "services/drive_table.h"
 
+#include <cstdlib>
+
 #include "platform/volumes.h"
 
 namespace nvk {
@@ -16,7 +18,13 @@ void BuildDriveTable() {
 
 void ResetDriveTable() {
   ReloadDriveMap();
-  BuildDriveTable();
+  // Without NVK_DRIVES the mount table is read on first use, not here: restoring a test's
+  // environment must not scan the host's mounts.
+  const char* spec = std::getenv("NVK_DRIVES");
+  if (spec && *spec)
+    BuildDriveTable();
+  else
+    DriveTable = {};
 }
 
 static int LetterIndex(char letter) {
@@ -28,6 +36,7 @@ static int LetterIndex(char letter) {
 TDriveKind DriveKindOf(char letter) {
   int i = LetterIndex(letter);
   if (i < 0) return dkNone;
+  if (DriveTable[0].Letter == 0) BuildDriveTable();
   const TDriveRec& rec = DriveTable[static_cast<std::size_t>(i)];
   return rec.Letter == 'A' + i ? rec.Kind : dkNone;
 }
