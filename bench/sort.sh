@@ -10,10 +10,15 @@ work=$(mktemp -d /tmp/nvk-sortbench-XXXXXX)
 trap 'rm -rf "$work"' EXIT
 export TMPDIR=$work
 
-seconds() {  # runs a command and prints its wall time in seconds
+# Runs a command and prints its wall time in seconds. Each timing starts with the
+# page cache written back and ends when the command's own writes reached the disk,
+# so that one step's write-back is not charged to the next.
+seconds() {
   local start end
+  sync
   start=$(date +%s.%N)
   "$@" >&2
+  sync
   end=$(date +%s.%N)
   echo "$end - $start" | bc
 }

@@ -1,10 +1,11 @@
 // Sorts a file of 657-byte records with the merge sorter and through a list manager.
 //   sort_bench gen FILE N     write N records with random 8-byte keys
 //   sort_bench fix IN OUT     sort IN into OUT with TFixRecSort (stable)
-//   sort_bench vlm IN         add IN's records to a TVLM and sort it with SortMerge
+//   sort_bench vlm IN         add IN's records to a TVLM, sync, sort it with SortMerge
 //   sort_bench check FILE N   check that FILE holds N records in key order
-// Every mode prints its time and the process's peak resident memory.
+// Every mode prints its wall and CPU time and the process's peak resident memory.
 #include <sys/resource.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <cstdint>
@@ -30,12 +31,24 @@ int CompareKeys(const void* a, const void* b) {
 }
 
 using Clock = std::chrono::steady_clock;
-double Since(Clock::time_point t) { return std::chrono::duration<double>(Clock::now() - t).count(); }
+double Since(Clock::time_point t) {
+  return std::chrono::duration<double>(Clock::now() - t).count();
+}
 
+double CpuSeconds(const rusage& ru) {
+  return static_cast<double>(ru.ru_utime.tv_sec + ru.ru_stime.tv_sec) +
+         static_cast<double>(ru.ru_utime.tv_usec + ru.ru_stime.tv_usec) / 1e6;
+}
+
+// Prints wall time, CPU time since the last report and peak resident memory.
 void Report(const char* what, double seconds) {
+  static double cpuBefore = 0;
   rusage ru{};
   getrusage(RUSAGE_SELF, &ru);
-  std::printf("%-22s %8.3f s   peak RSS %7.1f MB\n", what, seconds, ru.ru_maxrss / 1024.0);
+  double cpu = CpuSeconds(ru);
+  std::printf("%-22s %8.3f s wall %8.3f s cpu   peak RSS %7.1f MB\n", what, seconds,
+              cpu - cpuBefore, static_cast<double>(ru.ru_maxrss) / 1024.0);
+  cpuBefore = cpu;
 }
 
 int Gen(const char* file, long n) {
@@ -101,6 +114,10 @@ int Vlm(const char* in) {
       if (!list.Add(block.data() + i * kRec)) return 1;
   std::fclose(f);
   Report("TVLM Add", Since(t));
+  // The sort is timed from a written-back swap file, as the merge sorter's input is.
+  t = Clock::now();
+  sync();
+  Report("sync after Add", Since(t));
   t = Clock::now();
   if (!list.SortMerge(CompareKeys)) {
     std::fprintf(stderr, "%s\n", list.SortError().c_str());
