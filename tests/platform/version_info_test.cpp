@@ -1,6 +1,8 @@
 #include "platform/version_info.h"
 
+#include <sys/mman.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <gtest/gtest.h>
 
@@ -57,13 +59,28 @@ TEST(VersionInfo, MissingFileAndFifo) {
   EXPECT_FALSE(ReadVersionInfo(tree.path("pipe.exe"), info));  // must not block
 }
 
+// An in-memory file reached through a path, rewritten in place for each variant.
+class MemoryFile {
+ public:
+  MemoryFile() : fd_(memfd_create("prog.exe", MFD_CLOEXEC)) {}
+  ~MemoryFile() { close(fd_); }
+  std::string Path() const { return "/proc/self/fd/" + std::to_string(fd_); }
+  bool Set(const std::string& content) {
+    return ftruncate(fd_, 0) == 0 &&
+           pwrite(fd_, content.data(), content.size(), 0) == static_cast<ssize_t>(content.size());
+  }
+
+ private:
+  int fd_;
+};
+
 TEST(VersionInfo, TruncatedFilesNeverGiveGarbage) {
   std::string full = test::ProgramFile(test::VersionBlock(0x0C07, 0x04E4, u"0C0704E4", u"5.6"));
-  test::TempTree tree;
+  MemoryFile file;
   for (std::size_t len = 0; len < full.size(); ++len) {
-    std::string path = tree.file("cut.exe", full.substr(0, len));
+    ASSERT_TRUE(file.Set(full.substr(0, len)));
     VersionInfo info;
-    if (ReadVersionInfo(path, info)) {
+    if (ReadVersionInfo(file.Path(), info)) {
       EXPECT_TRUE(info.Translation.empty() || info.Translation == "0C0704E4") << len;
     }
   }
@@ -71,7 +88,7 @@ TEST(VersionInfo, TruncatedFilesNeverGiveGarbage) {
 
 TEST(VersionInfo, CorruptBytesNeverCrashOrHang) {
   std::string full = test::ProgramFile(test::VersionBlock(0x0C07, 0x04E4, u"0C0704E4", u"5.6"));
-  test::TempTree tree;
+  MemoryFile file;
   // Every byte of the headers and the resource tree, set to values that break lengths and
   // offsets: zero lengths, huge offsets, self-references.
   for (std::size_t at = 0; at < full.size(); ++at) {
@@ -79,9 +96,9 @@ TEST(VersionInfo, CorruptBytesNeverCrashOrHang) {
     for (unsigned char v : {0x00, 0x01, 0x7F, 0xFF}) {
       std::string bad = full;
       bad[at] = static_cast<char>(v);
-      std::string path = tree.file("bad.exe", bad);
+      ASSERT_TRUE(file.Set(bad));
       VersionInfo info;
-      (void)ReadVersionInfo(path, info);
+      (void)ReadVersionInfo(file.Path(), info);
     }
   }
   SUCCEED();
