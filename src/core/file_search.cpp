@@ -1,0 +1,49 @@
+#include "core/file_search.h"
+
+#include "core/options_record.h"
+#include "services/messages.h"
+#include "services/progress.h"
+
+namespace nvk {
+
+TFind::TFind() : TFunc("FFEasyPar", "FFExtPar", "Search Files", "Found Files", true, 657) {
+  FuncId = "FIND";
+}
+
+void TFind::ConnectEvents() {
+  TFF::FilterEvent filter;
+  if (EasyMode == 1)
+    filter = [this](const TFileInfo& e) { return EasyFilter(e); };
+  else
+    filter = [this](const TFileInfo& e) { return ExtendedFilter(e); };
+  Walker.SetEvents([this](const std::string& f, const TFileInfo& e) { OnFileFound(f, e); },
+                   std::move(filter), [this](const std::string& f) { ShowProgress(f); },
+                   [this] { IdleStep(); });
+}
+
+void TFind::Execute() {
+  PrepareRun();
+  ConnectEvents();
+  Walker.SetArchiveSearch(FuncId, Options.SearchZip != 0);
+  Walker.Init(WalkParams(FolderReport::Report));
+  TMsg1 progress;
+  progress.Show();
+  Walker.Run();
+  progress.Hide();
+  if (FoundCount == 0) {
+    InfoMsg(9);
+    return;
+  }
+  OpenResultList();
+}
+
+void TFind::OnFileFound(const std::string& folder, const TFileInfo& entry) {
+  const std::string_view name = entry.Name.view();
+  if (name == "." || name == "..") return;
+  AddRecord(folder, entry);
+  if (entry.Attr & faDirectory) return;
+  ++FoundCount;
+  if (!entry.InZip) FoundSize += entry.Size;
+}
+
+}  // namespace nvk
