@@ -199,6 +199,14 @@ std::uint8_t TFunc::GetKind(std::int32_t index) {
   return ReadResult(index, rec) ? rec.Kind : 0;
 }
 
+TVLM* TFunc::SavedList() {
+  return ListRef;
+}
+
+void TFunc::PutListHeader(TListFileHeader&) const {}
+
+void TFunc::TakeListHeader(const TListFileHeader&) {}
+
 void TFunc::PrepareRun() {
   FoundCount = 0;
   FoundSize = 0;

@@ -19,6 +19,8 @@
 
 namespace nvk {
 
+struct TListFileHeader;  // core/list_file_format.h
+
 // The fields of a row that the list window and the file operations read.
 struct RecordFields {
   std::string Folder;
@@ -68,6 +70,20 @@ class TFunc {
   virtual void MarkDeleted(std::int32_t index);
   virtual void Rename(std::int32_t index, std::string_view folder, std::string_view name);
   virtual std::uint8_t GetKind(std::int32_t index);
+
+  // List files (not slots). A search with more state than the base overrides them:
+  // SavedList: the list that is saved to and loaded from a list file; the base gives
+  //   ListRef (null when there is none; the loader then creates List). The text search
+  //   returns its text list.
+  // PutListHeader: fills the fields of a list-file header that belong to this kind (the
+  //   duplicate count and size of the duplicate searches, the counter and text block of the
+  //   text search). The saver has filled the rest and zeroed these; the base adds nothing.
+  // TakeListHeader: restores those fields when a list file is loaded into a new function of
+  //   this kind; the base takes nothing. The saver and loader handle the common counters
+  //   and the easy and extended blocks themselves.
+  virtual TVLM* SavedList();
+  virtual void PutListHeader(TListFileHeader& header) const;
+  virtual void TakeListHeader(const TListFileHeader& header);
 
   // Starts every Execute: counters to zero, the list emptied (or made anew), progress texts.
   void PrepareRun();
