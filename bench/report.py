@@ -20,7 +20,7 @@ def load_rows(results):
         for line in f:
             job, name, status, peak, command = line.rstrip("\n").split("\t", 4)
             rows.append({"job": job, "name": name, "status": status, "peak": peak,
-                         "command": command, "median": None})
+                         "command": command, "median": None, "cpu": None})
     return rows
 
 
@@ -30,10 +30,11 @@ def add_medians(results, rows):
         if not os.path.exists(path):
             continue
         with open(path) as f:
-            medians = {r["command"]: r["median"] for r in json.load(f)["results"]}
+            timed = {r["command"]: r for r in json.load(f)["results"]}
         for r in rows:
-            if r["job"] == job and r["name"] in medians:
-                r["median"] = medians[r["name"]]
+            if r["job"] == job and r["name"] in timed:
+                r["median"] = timed[r["name"]]["median"]
+                r["cpu"] = timed[r["name"]]["user"] + timed[r["name"]]["system"]
 
 
 def reference(rows, job):
@@ -43,19 +44,21 @@ def reference(rows, job):
 
 
 def print_table(rows):
-    head = ("job", "command", "median s", "ratio", "peak MiB", "status")
+    head = ("job", "command", "median s", "ratio", "cpu s", "peak MiB", "status")
     table = [head]
     for r in rows:
         ref = reference(rows, r["job"])
         median = f"{r['median']:.3f}" if r["median"] else "-"
         ratio = f"{r['median'] / ref['median']:.2f}" if r["median"] and ref else "-"
+        cpu = f"{r['cpu']:.3f}" if r["cpu"] is not None else "-"
         peak = f"{int(r['peak']) / 1024:.1f}" if r["peak"].isdigit() else "-"
-        table.append((r["job"], r["name"], median, ratio, peak, r["status"]))
+        table.append((r["job"], r["name"], median, ratio, cpu, peak, r["status"]))
     widths = [max(len(row[i]) for row in table) for i in range(len(head))]
     for row in table:
-        print("  ".join(c.ljust(w) if i in (0, 1, 5) else c.rjust(w)
+        print("  ".join(c.ljust(w) if i in (0, 1, 6) else c.rjust(w)
                         for i, (c, w) in enumerate(zip(row, widths))).rstrip())
     print("\nratio: median / median of nvk (or of the job's first command when nvk was not timed)")
+    print("cpu: mean user + system time; far below the median means the core was shared")
     print("\ncommands:")
     for r in rows:
         print(f"  {r['job']:6}  {r['name']:8}  {r['command']}")
