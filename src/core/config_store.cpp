@@ -53,8 +53,18 @@ TIniDir EmptyDirectory() {
 
 }  // namespace
 
-TIni::TIni(std::string_view fileName) : path_(GetDataFolder() + std::string(fileName)) {
-  OpenOrCreate();
+TIni::TIni(std::string_view fileName, IniAccess access)
+    : path_(GetDataFolder() + std::string(fileName)) {
+  if (access == IniAccess::ReadOnly)
+    OpenReadOnly();
+  else
+    OpenOrCreate();
+}
+
+void TIni::OpenReadOnly() {
+  readOnly_ = true;
+  fd_ = open(path_.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd_ >= 0) ReadDirectory();
 }
 
 TIni::~TIni() {

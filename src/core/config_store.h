@@ -30,10 +30,15 @@ static_assert(offsetof(TIniDir, Keys) == 50);
 static_assert(offsetof(TIniDir, Offsets) == 600);
 static_assert(offsetof(TIniDir, NextFree) == 800);
 
+// ReadOnly opens an existing file only and never writes it (the command line reads its
+// options without touching the file).
+enum class IniAccess { ReadWrite, ReadOnly };
+
 class TIni : public RecordStore {
  public:
   // Opens or creates fileName in the data folder.
-  explicit TIni(std::string_view fileName = kConfigFileName);
+  explicit TIni(std::string_view fileName = kConfigFileName,
+                IniAccess access = IniAccess::ReadWrite);
   ~TIni() override;
   TIni(const TIni&) = delete;
   TIni& operator=(const TIni&) = delete;
@@ -54,6 +59,7 @@ class TIni : public RecordStore {
 
  private:
   void OpenOrCreate();
+  void OpenReadOnly();
   void ReadDirectory();
   std::optional<int> FindSlot(std::string_view key) const;
   std::size_t RecordSize(int slot) const;

@@ -1,0 +1,87 @@
+#include "cli/cli_run.h"
+
+#include <cstdio>
+
+#include "cli/cli_help.h"
+#include "cli/cli_output.h"
+#include "cli/cli_params.h"
+#include "cli/console_ui.h"
+#include "services/messages.h"
+#include "services/user_abort.h"
+
+namespace nvk {
+
+namespace {
+
+int NotAvailable(Command command) {
+  return Refuse("nvk " + std::string(CommandName(command)) + " is not available yet");
+}
+
+int Dispatch(const CliArgs& a) {
+  switch (a.Cmd) {
+    case Command::Find:
+      return RunFind(a);
+    case Command::Drives:
+      return RunDrives(a);
+    case Command::Text:
+    case Command::Same:
+    case Command::Double:
+    case Command::Sync:
+    case Command::Load:
+      return NotAvailable(a.Cmd);
+    case Command::None:
+      break;
+  }
+  return kExitRefused;
+}
+
+}  // namespace
+
+int Refuse(const std::string& text) {
+  std::fprintf(stderr, "nvk: %s\n", text.c_str());
+  return kExitRefused;
+}
+
+int RunCli(const std::vector<std::string>& args) {
+  ParseOutcome parsed = ParseArgs(args);
+  if (!parsed.Args) {
+    Command command =
+        args.empty() ? Command::None : ParseArgs({args[0]}).Args.value_or(CliArgs{}).Cmd;
+    std::fprintf(stderr, "nvk: %s\n%s", parsed.Error.c_str(), UsageText(command).c_str());
+    return kExitRefused;
+  }
+  const CliArgs& a = *parsed.Args;
+  if (a.Help) {
+    std::fputs(HelpText(a.Cmd).c_str(), stdout);
+    return kExitFound;
+  }
+  return Dispatch(a);
+}
+
+int RunSearch(TFunc& func, const CliArgs& a) {
+  LoadCliOptions(a);
+  if (std::string error = ReadSearchParams(func, a); !error.empty()) {
+    ErrorText(error);
+    return kExitRefused;
+  }
+  CurrentFunc = &func;
+  bool listReady = false;
+  func.ShowList = [&listReady](TFunc&) { listReady = true; };
+  InstallInterruptHandler();
+  func.Execute();
+  UninstallInterruptHandler();
+  if (func.Walker.Skipped > 0)
+    std::fprintf(stderr, "nvk: %lld entries skipped: their paths cannot be stored whole\n",
+                 static_cast<long long>(func.Walker.Skipped));
+  // A run stopped by Ctrl+C prints what it found so far.
+  if (!listReady && !(UserAbort && func.RecordCount() > 0)) return kExitNothing;
+  return PrintList(func, a);
+}
+
+int PrintList(TFunc& func, const CliArgs& a) {
+  WritePathList(func, a.Null ? PathEnd::Nul : PathEnd::NewLine, stdout);
+  std::fflush(stdout);
+  return kExitFound;
+}
+
+}  // namespace nvk
