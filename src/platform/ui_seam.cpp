@@ -31,6 +31,11 @@ MsgResult UiSeam::AskYesNoFile(std::string_view, std::string_view, std::string_v
   return MsgResult::Cancel;
 }
 
+MsgResult UiSeam::AskOverwrite(std::string_view, std::string_view, std::string_view,
+                               std::string_view, std::string_view) {
+  return MsgResult::Cancel;
+}
+
 bool UiSeam::AskYesNo2(std::string_view, std::string_view) {
   return false;
 }

@@ -43,6 +43,11 @@ class UiSeam {
   // TDlgYesNo: a per-file question with the file name and a bold question; Yes, No, Cancel.
   virtual MsgResult AskYesNoFile(std::string_view title, std::string_view fileName,
                                  std::string_view question);
+  // TDlgFileOverwrite: the file name, the question and one line of details about each
+  // file (the source's, then the target's); Yes, No, Cancel.
+  virtual MsgResult AskOverwrite(std::string_view title, std::string_view fileName,
+                                 std::string_view question, std::string_view fromInfo,
+                                 std::string_view toInfo);
   // TDlgYesNo2: one yes/no question under the caller's title; No has the focus.
   virtual bool AskYesNo2(std::string_view title, std::string_view text);
   // TDlgContinue: true only for "Co&ntinue".

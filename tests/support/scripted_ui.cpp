@@ -107,6 +107,16 @@ MsgResult ScriptedUi::AskYesNoFile(std::string_view title, std::string_view file
   return answer;
 }
 
+MsgResult ScriptedUi::AskOverwrite(std::string_view title, std::string_view fileName,
+                                   std::string_view question, std::string_view fromInfo,
+                                   std::string_view toInfo) {
+  MsgResult answer = Fit(NextAnswer(), MsgButtons::YesNoCancel);
+  Note("overwrite " + std::string(title) + " | " + std::string(fileName) + " | " +
+       std::string(question) + " | " + std::string(fromInfo) + " | " + std::string(toInfo) +
+       " -> " + ResultName(answer));
+  return answer;
+}
+
 bool ScriptedUi::AskYesNo2(std::string_view title, std::string_view text) {
   bool yes = IsYes(NextAnswer());
   Note("yesno2 " + std::string(title) + ": " + std::string(text) + " -> " + (yes ? "yes" : "no"));

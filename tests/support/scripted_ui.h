@@ -35,6 +35,7 @@ struct ScriptedWindow {
 // Log lines, in order:
 //   box <kind> <buttons>: <text>[ -> <answer>]   (the answer only when there was a choice)
 //   yesno-file <title> | <file name> | <question> -> <answer>
+//   overwrite <title> | <file name> | <question> | <from> | <to> -> <answer>
 //   yesno2 <title>: <text> -> <answer>
 //   continue <text1> | <text2> -> <answer>
 //   label <window> <n>: <text>       title <window>: <text>
@@ -86,6 +87,9 @@ class ScriptedUi : public UiSeam {
   MsgResult MessageBox(MsgKind kind, std::string_view text, MsgButtons buttons) override;
   MsgResult AskYesNoFile(std::string_view title, std::string_view fileName,
                          std::string_view question) override;
+  MsgResult AskOverwrite(std::string_view title, std::string_view fileName,
+                         std::string_view question, std::string_view fromInfo,
+                         std::string_view toInfo) override;
   bool AskYesNo2(std::string_view title, std::string_view text) override;
   bool AskContinue(std::string_view text1, std::string_view text2) override;
   void SetLabel(ProgressWindow window, int label, std::string_view text) override;
