@@ -1,0 +1,32 @@
+// Runs the built nvk program on a fixture tree and collects its output.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "support/temp_tree.h"
+
+namespace nvk::test {
+
+struct NvkResult {
+  int Status = -1;
+  std::string Out;
+  std::string Err;
+};
+
+// A tree with the drives C (tree/c) and D (tree/d) and an empty data folder; nvk runs with
+// only these variables set (and TZ=UTC, LC_ALL=C), stdin from input.
+class NvkFixture {
+ public:
+  NvkFixture();
+
+  NvkResult Nvk(const std::vector<std::string>& args, const std::string& input = "") const;
+  // text with "$C", "$D" and "$T" replaced by the roots of C, D and the tree.
+  std::string Expand(std::string text) const;
+
+  TempTree tree;
+  std::string drives;  // NVK_DRIVES
+  std::string dataDir;
+};
+
+}  // namespace nvk::test
