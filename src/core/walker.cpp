@@ -102,6 +102,7 @@ void TFF::Run() {
     if (Aborted()) return;
     const char letter = static_cast<char>(std::toupper(static_cast<unsigned char>(slot)));
     if (letter < 'A' || letter > 'Z') continue;
+    if (!StartDrive(letter)) continue;
     if (pathOn_ && !path_.empty() && path_[0] == '\\') path_.erase(0, 1);
     std::string start = std::string{letter, ':', '\\'} + (pathOn_ ? path_ : std::string());
     // A cut path could name another folder: it is never walked.

@@ -51,6 +51,7 @@ class TFF {
   using IdleEvent = std::function<void()>;
 
   TFF();
+  virtual ~TFF() = default;
 
   // Installs each callback that is given; an empty one leaves the installed one.
   void SetEvents(FileEvent onFile, FilterEvent onFilter, DirectoryEvent onDirectory,
@@ -70,7 +71,7 @@ class TFF {
   // sub-folders.
   void Walk(const std::string& folder);
   // True when the folder falls under the excluded folder.
-  bool IsExcluded(const std::string& folder) const;
+  virtual bool IsExcluded(const std::string& folder) const;
 
   // The folder to search as Run leaves it (without a leading backslash).
   const std::string& Path() const { return path_; }
@@ -80,6 +81,12 @@ class TFF {
   // faithfully (a name with a backslash or over 200 bytes, a path over 255 characters).
   std::int64_t Skipped = 0;
 
+ protected:
+  // Called before each selected drive is walked; false leaves the drive out.
+  virtual bool StartDrive(char /*letter*/) { return true; }
+  // True when the sub-folder and everything below it need not be entered.
+  virtual bool WholeTreeExcluded(const std::string& folder) const;
+
  private:
   bool Aborted() const;
   void WalkFolder(const std::string& folder, const std::string& linuxFolder);
@@ -87,7 +94,6 @@ class TFF {
                      const FolderListing& listing);
   void ArchiveStep(const std::string& folder, const std::string& linuxFolder, const DirEntry& entry,
                    const TFileInfo& archive);
-  bool WholeTreeExcluded(const std::string& folder) const;
 
   bool stop_ = false;
   bool pathOn_ = false, subFolders_ = false, pathNotOn_ = false, subFoldersNot_ = false;
