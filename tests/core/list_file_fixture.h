@@ -110,7 +110,7 @@ class ListFileTest : public ::testing::Test {
                                         tree.folder("data"));
   }
 
-  // Every file and folder of C:, in walk order.
+  // Every file and folder of C: (not of O:, where the tests write), in walk order.
   void RunFind() {
     find.LoadParameters(store, 46000);
     EasyPageInput easy = ShowEasyPage(find.Params.Easy);
@@ -118,6 +118,8 @@ class ListFileTest : public ::testing::Test {
     ext.FSearch = "*";
     ext.LBSearch.clear();
     ext.Drives = ShowDriveBoxes(find.Params.Ext.Drives);
+    ext.Drives.Checked.fill(false);
+    ASSERT_TRUE(CheckDriveBox(ext.Drives, 'C'));
     ASSERT_TRUE(find.ReadDialog(easy, ext, false, store).Ok);
     find.Execute();
     ASSERT_EQ(find.RecordCount(), 4);  // a.txt, big.dat, the folder sub, report.txt
