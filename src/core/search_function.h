@@ -78,6 +78,7 @@ class TFunc {
   // PutListHeader: fills the fields of a list-file header that belong to this kind (the
   //   duplicate count and size of the duplicate searches, the counter and text block of the
   //   text search). The saver has filled the rest and zeroed these; the base adds nothing.
+  //   The text-file writer also reads the text block from it for its "Text to Find:" line.
   // TakeListHeader: restores those fields when a list file is loaded into a new function of
   //   this kind; the base takes nothing. The saver and loader handle the common counters
   //   and the easy and extended blocks themselves.
