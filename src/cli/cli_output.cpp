@@ -55,7 +55,7 @@ void WritePathList(TFunc& func, PathEnd end, std::FILE* out) {
     }
     if (kind == rkTextLine) {
       if (end == PathEnd::Nul) continue;
-      line = "  " + func.FormatRecord(i).Text;
+      line = func.FormatRecord(i).Text;  // the record's Line, indented by the search
     } else {
       line = RowPath(func, i);
       if (line.empty()) continue;

@@ -20,7 +20,7 @@ std::string RowPath(TFunc& func, std::int32_t index);
 enum class PathEnd { NewLine, Nul };
 
 // Every row in list order. A separator row closing a group gives an empty line (none with
-// Nul); a found line of a text list follows its file as "  LINE".
+// Nul); a found line of a text list follows its file as its indented Line (none with Nul).
 void WritePathList(TFunc& func, PathEnd end, std::FILE* out);
 
 }  // namespace nvk

@@ -19,14 +19,6 @@ namespace nvk {
 
 namespace {
 
-// Gives nothing and keeps nothing: the command line starts from the defaults and never
-// writes the configuration.
-class DiscardStore : public RecordStore {
- public:
-  bool Load(std::string_view, void*, std::size_t) override { return false; }
-  bool Store(std::string_view, const void*, std::size_t) override { return true; }
-};
-
 std::string MessageOf(const ParamDecision& d) {
   return d.Message >= 0 ? GetMsg(d.Message) : d.Text;
 }
@@ -131,7 +123,7 @@ void LoadCliOptions(const CliArgs& args) {
     TIni ini(kConfigFileName, IniAccess::ReadOnly);
     LoadOptions(ini);
   } else {
-    DiscardStore none;
+    NoConfigStore none;
     LoadOptions(none);
   }
   if (args.Zip) Options.SearchZip = *args.Zip ? 1 : 0;
@@ -139,7 +131,7 @@ void LoadCliOptions(const CliArgs& args) {
 
 std::string ReadSearchParams(TFunc& func, const CliArgs& a) {
   BuildDriveTable();
-  DiscardStore store;
+  NoConfigStore store;
   func.LoadParameters(store, Now());
   EasyPageInput easy = ShowEasyPage(func.Params.Easy);
   ExtendedPageInput ext = ShowExtendedPage(func.Params.Ext);

@@ -3,9 +3,12 @@
 #include <cstdio>
 
 #include "cli/cli_help.h"
+#include "cli/cli_list_files.h"
 #include "cli/cli_output.h"
 #include "cli/cli_params.h"
 #include "cli/console_ui.h"
+#include "core/list_file.h"
+#include "platform/date_time.h"
 #include "services/messages.h"
 #include "services/user_abort.h"
 
@@ -23,11 +26,12 @@ int Dispatch(const CliArgs& a) {
       return RunFind(a);
     case Command::Drives:
       return RunDrives(a);
+    case Command::Load:
+      return RunLoad(a);
     case Command::Text:
     case Command::Same:
     case Command::Double:
     case Command::Sync:
-    case Command::Load:
       return NotAvailable(a.Cmd);
     case Command::None:
       break;
@@ -58,9 +62,13 @@ int RunCli(const std::vector<std::string>& args) {
   return Dispatch(a);
 }
 
-int RunSearch(TFunc& func, const CliArgs& a) {
+int RunSearch(TFunc& func, const CliArgs& a, const MoreParams& more) {
+  if (!a.Save.empty() && !EngineFilePath(a.Save))
+    return Refuse("no drive holds the list file " + a.Save);
   LoadCliOptions(a);
-  if (std::string error = ReadSearchParams(func, a); !error.empty()) {
+  std::string error = ReadSearchParams(func, a);
+  if (error.empty() && more) error = more();
+  if (!error.empty()) {
     ErrorText(error);
     return kExitRefused;
   }
@@ -79,9 +87,22 @@ int RunSearch(TFunc& func, const CliArgs& a) {
 }
 
 int PrintList(TFunc& func, const CliArgs& a) {
-  WritePathList(func, a.Null ? PathEnd::Nul : PathEnd::NewLine, stdout);
-  std::fflush(stdout);
-  return kExitFound;
+  int status = kExitFound;
+  if (!a.Save.empty()) {
+    std::optional<std::string> file = EngineFilePath(a.Save);
+    if (!file || !SaveListFile(func, *file)) status = kExitRefused;  // the message is shown
+  }
+  if (a.Report) {
+    TextListOptions options;
+    options.Delimiter = a.Delimiter.value_or(";");
+    options.SavedAt = Now();
+    std::fflush(stdout);
+    if (!WriteListText(func, fileno(stdout), options)) status = kExitRefused;
+  } else {
+    WritePathList(func, a.Null ? PathEnd::Nul : PathEnd::NewLine, stdout);
+    std::fflush(stdout);
+  }
+  return status;
 }
 
 }  // namespace nvk

@@ -1,6 +1,7 @@
 // Running one command line of nvk: parse, run the command, give the exit status.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -18,9 +19,11 @@ enum ExitStatus : int {
 // args: the arguments after the program name. The console UI must be installed.
 int RunCli(const std::vector<std::string>& args);
 
-// Shared by the commands: reads the parameters, runs func with Ctrl+C as Cancel and prints
-// its list as the output options say.
-int RunSearch(TFunc& func, const CliArgs& args);
+// Shared by the commands: reads the parameters, then what more reads (the text dialog of
+// the text search; empty or the message that refuses them), runs func with Ctrl+C as
+// Cancel and prints its list as the output options say.
+using MoreParams = std::function<std::string()>;
+int RunSearch(TFunc& func, const CliArgs& args, const MoreParams& more = {});
 // Prints a list that is ready (after a run, or loaded).
 int PrintList(TFunc& func, const CliArgs& args);
 // Prints "nvk: text" on stderr and gives kExitRefused.

@@ -70,6 +70,12 @@ void WriteBlock(TFunc& f, const TextListOptions& options, SeqWriter& out) {
 
 }  // namespace
 
+bool WriteListText(TFunc& f, int fd, const TextListOptions& options) {
+  SeqWriter out(fd);
+  WriteBlock(f, options, out);
+  return out.Flush();
+}
+
 bool SaveListText(TFunc& f, std::string_view fileName, const TextListOptions& options) {
   UniqueFd fd = OpenEngineFile(fileName, options.Append ? OpenMode::Append : OpenMode::Overwrite);
   if (!fd.Valid()) {

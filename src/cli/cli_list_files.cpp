@@ -1,0 +1,36 @@
+#include "cli/cli_list_files.h"
+
+#include <unistd.h>
+
+#include <climits>
+#include <cstdlib>
+
+#include "core/file_search.h"
+#include "core/list_file_format.h"
+#include "platform/paths.h"
+
+namespace nvk {
+
+std::optional<std::string> EngineFilePath(const std::string& linuxPath) {
+  if (linuxPath.empty() || linuxPath.back() == '/') return std::nullopt;
+  std::string path = linuxPath;
+  if (path[0] != '/') {
+    char cwd[PATH_MAX];
+    if (!getcwd(cwd, sizeof cwd)) return std::nullopt;
+    path = std::string(cwd) + "/" + path;
+  }
+  const std::size_t slash = path.rfind('/');
+  const std::string folder = slash == 0 ? "/" : path.substr(0, slash);
+  char* real = realpath(folder.c_str(), nullptr);
+  if (!real) return std::nullopt;
+  std::string full = std::string(real) + "/" + path.substr(slash + 1);
+  std::free(real);
+  return ToWinPath(full);
+}
+
+std::unique_ptr<TFunc> MakeFuncOfKind(std::string_view kind) {
+  if (kind == kKindFind) return std::make_unique<TFind>();
+  return nullptr;
+}
+
+}  // namespace nvk
