@@ -1,0 +1,160 @@
+#include "searches/double_search.h"
+
+#include <algorithm>
+#include <cstring>
+#include <numeric>
+
+#include "core/options_record.h"
+#include "platform/ui_seam.h"
+#include "platform/upper_case.h"
+#include "searches/double_name_key.h"
+#include "services/formatting.h"
+#include "services/messages.h"
+#include "services/progress.h"
+#include "services/user_abort.h"
+
+namespace nvk {
+
+TDouble::TDouble()
+    : TFunc("DoubleEasyPar", "DoubleExtPar", "Search for Duplicates by Name", "Duplicates by Name",
+            true, sizeof(TResultRec)) {
+  FuncId = "DOUBLE";
+}
+
+void TDouble::ConnectEvents() {
+  TFF::FilterEvent filter;
+  if (EasyMode == 1)
+    filter = [this](const TFileInfo& e) { return EasyFilter(e); };
+  else
+    filter = [this](const TFileInfo& e) { return ExtendedFilter(e); };
+  Walker.SetEvents(
+      [this](const std::string& f, const TFileInfo& e) {
+        AddRecord(f, e);
+        ++FoundCount;
+      },
+      std::move(filter), [this](const std::string& f) { ShowProgress(f); }, [this] { IdleStep(); });
+}
+
+TResultRec TDouble::WalkRecord(std::int32_t index) {
+  TResultRec rec{};
+  if (const void* p = List->Get(index)) std::memcpy(&rec, p, sizeof rec);
+  return rec;
+}
+
+TDouble::SortedKeys TDouble::SortByName(bool noExtension) {
+  const std::int32_t n = List->Count();
+  std::vector<std::string> upper(n), nameKeys(n);
+  std::vector<std::int64_t> sizes(n);
+  for (std::int32_t i = 0; i < n; ++i) {
+    const TResultRec rec = WalkRecord(i);
+    upper[i] = CharUpperA(rec.Name.view());
+    nameKeys[i] = NameKey(rec, noExtension);
+    sizes[i] = rec.Size;
+  }
+  // Only the keys are sorted; a stable sort keeps equal names in walk order, as the stable
+  // merge sort of the whole list would. Upper-cased bytes compare unsigned, a prefix first.
+  SortedKeys keys;
+  keys.Order.resize(n);
+  std::iota(keys.Order.begin(), keys.Order.end(), 0);
+  std::stable_sort(keys.Order.begin(), keys.Order.end(), [&](std::int32_t a, std::int32_t b) {
+    return std::lexicographical_compare(
+        upper[a].begin(), upper[a].end(), upper[b].begin(), upper[b].end(), [](char x, char y) {
+          return static_cast<unsigned char>(x) < static_cast<unsigned char>(y);
+        });
+  });
+  keys.NameKeys.resize(n);
+  keys.Sizes.resize(n);
+  for (std::int32_t p = 0; p < n; ++p) {
+    keys.NameKeys[p] = std::move(nameKeys[keys.Order[p]]);
+    keys.Sizes[p] = sizes[keys.Order[p]];
+  }
+  return keys;
+}
+
+void TDouble::ScanGroups(const SortedKeys& keys) {
+  TMsg3 progress;
+  const auto n = static_cast<std::int32_t>(keys.Order.size());
+  std::int32_t head = 0, group = 0;
+  bool newGroup = true, found = false;
+  auto append = [&](std::int32_t position) {
+    TResultRec rec = WalkRecord(keys.Order[position]);
+    rec.Group = group;
+    (void)Grouped->Add(&rec);
+  };
+  for (std::int32_t i = 1; i < n && !UserAbort; ++i) {
+    if (i % 10 == 0) {
+      progress.SetPercent(static_cast<std::uint8_t>(static_cast<std::int64_t>(i) * 100 / n));
+      progress.SetLine2(WalkRecord(keys.Order[i]).Name.view());
+    }
+    if (!SameNameAZ(keys.NameKeys[head], keys.NameKeys[i])) {
+      newGroup = true;
+      head = i;
+      if (found) {
+        TResultRec sep;
+        std::memset(static_cast<void*>(&sep), 0, sizeof sep);
+        sep.Kind = rkSeparator;
+        (void)Grouped->Add(&sep);
+        found = false;
+      }
+      continue;
+    }
+    ++DupCount;
+    DupSize += keys.Sizes[i];
+    if (newGroup) {
+      newGroup = false;
+      ++group;
+      append(head);
+    }
+    append(i);
+    found = true;
+  }
+}
+
+void TDouble::Execute() {
+  PrepareRun();
+  ConnectEvents();
+  DupCount = 0;
+  DupSize = 0;
+  Walker.SetArchiveSearch(FuncId, Options.SearchZip != 0);
+  Walker.Init(WalkParams(FolderReport::Skip));
+  TMsg1 walkProgress;
+  walkProgress.Show();
+  Walker.Run();
+  walkProgress.Hide();
+  if (FoundCount < 2 || UserAbort) {
+    InfoMsg(9);
+    return;
+  }
+
+  TMsg2 sorting;
+  sorting.SetText(GetMsg(12));
+  sorting.Show();
+  Ui().ProcessEvents();
+  const bool noExtension = (EasyMode == 1 ? Params.Easy.NoExtension : Params.Ext.NoExtension) != 0;
+  const SortedKeys keys = SortByName(noExtension);
+  sorting.Hide();
+  Ui().ProcessEvents();
+
+  TMsg3 scanning;
+  scanning.SetLines(GetMsg(15), " ", " ");
+  scanning.SetPercent(0);
+  scanning.Show();
+  Grouped = std::make_unique<TVLM>(sizeof(TResultRec), kGroupedReserve);
+  ScanGroups(keys);
+
+  List.reset();
+  ListReleased = 1;
+  ListRef = Grouped.get();
+  scanning.Hide();
+  if (DupCount == 0) {
+    InfoMsg(9);
+    return;
+  }
+  OpenResultList();
+}
+
+std::string TDouble::SummaryText() {
+  return GetMsg(16) + " " + std::to_string(DupCount) + " - " + FormatSize(false, DupSize);
+}
+
+}  // namespace nvk

@@ -1,0 +1,43 @@
+// TDouble: duplicates by name, files of equal name (ignoring case, optionally the
+// extension) in numbered groups.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/search_function.h"
+
+namespace nvk {
+
+class TDouble : public TFunc {
+ public:
+  static constexpr std::uint16_t kGroupedReserve = 1000;
+
+  TDouble();
+
+  void ConnectEvents() override;
+  void Execute() override;
+  std::string SummaryText() override;
+
+  // The result of the last run: groups of equally named files, separated by separators.
+  std::unique_ptr<TVLM> Grouped;
+  // Files named as the file before them (group heads not counted), and their bytes. The
+  // list files store these two after each other.
+  std::int32_t DupCount = 0;
+  std::int64_t DupSize = 0;
+
+ private:
+  // The walk list's keys in sort order: the upper-cased Name, equal names in walk order.
+  struct SortedKeys {
+    std::vector<std::int32_t> Order;    // walk-list index per position
+    std::vector<std::string> NameKeys;  // name key per position
+    std::vector<std::int64_t> Sizes;    // Size per position
+  };
+  SortedKeys SortByName(bool noExtension);
+  void ScanGroups(const SortedKeys& keys);
+  TResultRec WalkRecord(std::int32_t index);
+};
+
+}  // namespace nvk
