@@ -4,6 +4,7 @@
 #include <cstring>
 #include <numeric>
 
+#include "core/list_file_format.h"
 #include "core/options_record.h"
 #include "platform/ui_seam.h"
 #include "platform/upper_case.h"
@@ -155,6 +156,16 @@ void TDouble::Execute() {
 
 std::string TDouble::SummaryText() {
   return GetMsg(16) + " " + std::to_string(DupCount) + " - " + FormatSize(false, DupSize);
+}
+
+void TDouble::PutListHeader(TListFileHeader& header) const {
+  header.DuplicateCount = DupCount;
+  header.DuplicateSize = DupSize;
+}
+
+void TDouble::TakeListHeader(const TListFileHeader& header) {
+  DupCount = header.DuplicateCount;
+  DupSize = header.DuplicateSize;
 }
 
 }  // namespace nvk

@@ -20,6 +20,9 @@ class TDouble : public TFunc {
   void ConnectEvents() override;
   void Execute() override;
   std::string SummaryText() override;
+  // The duplicate count and size go to and come from a list file's header.
+  void PutListHeader(TListFileHeader& header) const override;
+  void TakeListHeader(const TListFileHeader& header) override;
 
   // The result of the last run: groups of equally named files, separated by separators.
   std::unique_ptr<TVLM> Grouped;

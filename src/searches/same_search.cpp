@@ -6,6 +6,7 @@
 #include <cstring>
 #include <numeric>
 
+#include "core/list_file_format.h"
 #include "core/options_record.h"
 #include "platform/paths.h"
 #include "platform/ui_seam.h"
@@ -222,6 +223,16 @@ void TSame::Execute() {
 
 std::string TSame::SummaryText() {
   return GetMsg(16) + " " + std::to_string(DupCount) + " - " + FormatSize(false, DupSize);
+}
+
+void TSame::PutListHeader(TListFileHeader& header) const {
+  header.DuplicateCount = DupCount;
+  header.DuplicateSize = DupSize;
+}
+
+void TSame::TakeListHeader(const TListFileHeader& header) {
+  DupCount = header.DuplicateCount;
+  DupSize = header.DuplicateSize;
 }
 
 }  // namespace nvk

@@ -21,6 +21,9 @@ class TSame : public TFunc {
   void AddRecord(const std::string& folder, const TFileInfo& entry) override;
   void Execute() override;
   std::string SummaryText() override;
+  // The duplicate count and size go to and come from a list file's header.
+  void PutListHeader(TListFileHeader& header) const override;
+  void TakeListHeader(const TListFileHeader& header) override;
 
   // The result of the last run: groups of identical files, each followed by a separator.
   std::unique_ptr<TVLM> Grouped;
