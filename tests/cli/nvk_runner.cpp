@@ -21,13 +21,17 @@ void ReplaceAll(std::string& text, const std::string& from, const std::string& t
 NvkFixture::NvkFixture() {
   tree.folder("c");
   tree.folder("d");
+  tree.folder("lists");
   dataDir = tree.folder("data");
-  drives = "C=" + tree.path("c") + ";D=" + tree.path("d");
+  // E holds list files; being removable, it is not searched by default.
+  drives =
+      "C=" + tree.path("c") + ";D=" + tree.path("d") + ";E=" + tree.path("lists") + ":removable";
 }
 
 std::string NvkFixture::Expand(std::string text) const {
   ReplaceAll(text, "$C", tree.path("c"));
   ReplaceAll(text, "$D", tree.path("d"));
+  ReplaceAll(text, "$E", tree.path("lists"));
   ReplaceAll(text, "$T", tree.root());
   return text;
 }

@@ -14,14 +14,15 @@ struct NvkResult {
   std::string Err;
 };
 
-// A tree with the drives C (tree/c) and D (tree/d) and an empty data folder; nvk runs with
+// A tree with the drives C (tree/c), D (tree/d) and the removable E (tree/lists) and an
+// empty data folder; nvk runs with
 // only these variables set (and TZ=UTC, LC_ALL=C), stdin from input.
 class NvkFixture {
  public:
   NvkFixture();
 
   NvkResult Nvk(const std::vector<std::string>& args, const std::string& input = "") const;
-  // text with "$C", "$D" and "$T" replaced by the roots of C, D and the tree.
+  // text with "$C", "$D", "$E" and "$T" replaced by the roots of C, D, E and the tree.
   std::string Expand(std::string text) const;
 
   TempTree tree;
