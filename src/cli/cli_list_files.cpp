@@ -8,6 +8,8 @@
 #include "core/file_search.h"
 #include "core/list_file_format.h"
 #include "platform/paths.h"
+#include "searches/double_search.h"
+#include "searches/same_search.h"
 
 namespace nvk {
 
@@ -30,6 +32,8 @@ std::optional<std::string> EngineFilePath(const std::string& linuxPath) {
 
 std::unique_ptr<TFunc> MakeFuncOfKind(std::string_view kind) {
   if (kind == kKindFind) return std::make_unique<TFind>();
+  if (kind == kKindSame) return std::make_unique<TSame>();
+  if (kind == kKindDouble) return std::make_unique<TDouble>();
   return nullptr;
 }
 

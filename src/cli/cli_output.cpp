@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "core/list_file_format.h"
 #include "lists/result_records.h"
 #include "platform/paths.h"
 
@@ -45,12 +46,17 @@ std::string RowPath(TFunc& func, std::int32_t index) {
 
 void WritePathList(TFunc& func, PathEnd end, std::FILE* out) {
   const char terminator = end == PathEnd::Nul ? '\0' : '\n';
+  // Duplicate lists end every group in an empty line, the last one too, whether or not the
+  // search closed it with a separator row.
+  const bool grouped = func.FuncId == kKindSame || func.FuncId == kKindDouble;
+  bool groupOpen = false;
   const std::int32_t count = func.RecordCount();
   std::string line;
   for (std::int32_t i = 0; i < count; ++i) {
     const std::uint8_t kind = func.GetKind(i);
     if (kind == rkSeparator) {
       if (end == PathEnd::NewLine) Put("\n", out);
+      groupOpen = false;
       continue;
     }
     if (kind == rkTextLine) {
@@ -59,10 +65,12 @@ void WritePathList(TFunc& func, PathEnd end, std::FILE* out) {
     } else {
       line = RowPath(func, i);
       if (line.empty()) continue;
+      groupOpen = grouped;
     }
     line += terminator;
     Put(line, out);
   }
+  if (groupOpen && end == PathEnd::NewLine) Put("\n", out);
 }
 
 }  // namespace nvk
