@@ -1,0 +1,135 @@
+// The record operations of the text search over its own list of text records.
+#include <cstring>
+
+#include "core/list_file_format.h"
+#include "core/record_format.h"
+#include "searches/text_search.h"
+
+namespace nvk {
+
+bool TText::ReadText(std::int32_t index, TTextResultRec& rec) {
+  const void* p = textList_->Get(index);
+  if (!p) return false;
+  std::memcpy(static_cast<void*>(&rec), p, sizeof rec);
+  return true;
+}
+
+void TText::WriteText(std::int32_t index, const TTextResultRec& rec) {
+  (void)textList_->Put(index, &rec);
+}
+
+bool TText::GetRecordFields(std::int32_t index, RecordFields& out) {
+  out = RecordFields{};
+  TTextResultRec rec;
+  if (!ReadText(index, rec)) return false;
+  switch (rec.Kind) {
+    case rkFile:
+    case rkTextLine:
+    case rkDeleted:
+    case rkZipMember:
+      break;
+    default:
+      return false;
+  }
+  out.Folder = rec.Folder.str();
+  out.Name = rec.Name.str();
+  out.Attr = rec.Attr;
+  out.Size = rec.Size;
+  out.Time = rec.Time;
+  out.Colour = rec.Colour;
+  out.InZip = rec.InZip != 0;
+  if (out.InZip) out.ZipEntry = rec.ZipEntry;
+  return true;
+}
+
+FormattedRow TText::FormatRecord(std::int32_t index) {
+  return FormatTextRow(index, nullptr);
+}
+
+FormattedRow TText::FormatRecordSeparated(std::int32_t index, std::string_view separator) {
+  return FormatTextRow(index, &separator);
+}
+
+FormattedRow TText::FormatTextRow(std::int32_t index, const std::string_view* separator) {
+  FormattedRow row;
+  TTextResultRec rec;
+  if (!ReadText(index, rec)) return row;
+  switch (rec.Kind) {
+    case rkSeparator:
+      row.HasText = true;
+      return row;
+    case rkTextLine:
+      row.Text = rec.Line.str();
+      row.Colour = rec.Colour;
+      row.HasText = true;
+      return row;
+    case rkFile:
+    case rkDeleted:
+    case rkZipMember:
+      break;
+    default:
+      return row;
+  }
+  const std::string name = rec.Name.str(), folder = rec.Folder.str();
+  const TZipEntryRec zip = rec.ZipEntry;
+  const RowText text{
+      name, folder, rec.Size, rec.Time, rec.Attr, rec.Kind == rkZipMember, zip.EntryName.view()};
+  row.Text = FormatRowText(text, separator);
+  row.Colour = rec.Colour;
+  row.HasText = true;
+  return row;
+}
+
+std::string TText::SecondText() {
+  return std::string(" Found texts:  ") + std::to_string(FoundTexts) +
+         "       Text to Find: " + SearchedText();
+}
+
+std::int32_t TText::RecordCount() {
+  return textList_->Count();
+}
+
+bool TText::IsMarked(std::int32_t index) {
+  return GetKind(index) >= 1;
+}
+
+bool TText::IsDeleted(std::int32_t index) {
+  return GetKind(index) == rkDeleted;
+}
+
+void TText::MarkDeleted(std::int32_t index) {
+  TTextResultRec rec;
+  if (!ReadText(index, rec)) return;
+  rec.Kind = rkDeleted;
+  rec.Colour = clGrey;
+  WriteText(index, rec);
+}
+
+void TText::Rename(std::int32_t index, std::string_view folder, std::string_view name) {
+  TTextResultRec rec;
+  if (!ReadText(index, rec) || rec.Kind != rkFile) return;
+  rec.Folder = folder;
+  rec.Name = name;
+  WriteText(index, rec);
+}
+
+std::uint8_t TText::GetKind(std::int32_t index) {
+  TTextResultRec rec;
+  return ReadText(index, rec) ? rec.Kind : 0;
+}
+
+TVLM* TText::SavedList() {
+  return textList_.get();
+}
+
+void TText::PutListHeader(TListFileHeader& header) const {
+  header.TextCounter = FoundTexts;
+  header.Text = TextPar;
+}
+
+void TText::TakeListHeader(const TListFileHeader& header) {
+  FoundTexts = header.TextCounter;
+  TextPar = header.Text;
+}
+
+}  // namespace nvk
