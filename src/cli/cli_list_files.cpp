@@ -10,6 +10,7 @@
 #include "platform/paths.h"
 #include "searches/double_search.h"
 #include "searches/same_search.h"
+#include "searches/text_search.h"
 
 namespace nvk {
 
@@ -34,6 +35,7 @@ std::unique_ptr<TFunc> MakeFuncOfKind(std::string_view kind) {
   if (kind == kKindFind) return std::make_unique<TFind>();
   if (kind == kKindSame) return std::make_unique<TSame>();
   if (kind == kKindDouble) return std::make_unique<TDouble>();
+  if (kind == kKindText) return std::make_unique<TText>();
   return nullptr;
 }
 

@@ -26,13 +26,14 @@ int Dispatch(const CliArgs& a) {
       return RunFind(a);
     case Command::Drives:
       return RunDrives(a);
+    case Command::Text:
+      return RunText(a);
     case Command::Same:
       return RunSame(a);
     case Command::Double:
       return RunDouble(a);
     case Command::Load:
       return RunLoad(a);
-    case Command::Text:
     case Command::Sync:
       return NotAvailable(a.Cmd);
     case Command::None:
