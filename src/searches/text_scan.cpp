@@ -4,6 +4,10 @@
 #include <cstring>
 #include <limits>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "platform/upper_case.h"
 
 namespace nvk {
@@ -32,11 +36,26 @@ bool IsWordDelimiter(unsigned char c) {
 }
 
 std::size_t CountLineFeeds(const char* data, std::size_t size) {
+  std::size_t count = 0, i = 0;
+#if defined(__SSE2__)
+  // Sixteen bytes a step; byte lanes count down once per line feed and are summed before
+  // they can wrap.
+  const __m128i lf = _mm_set1_epi8('\n');
+  while (i + 16 <= size) {
+    __m128i lanes = _mm_setzero_si128();
+    for (int round = 0; round < 255 && i + 16 <= size; ++round, i += 16) {
+      const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(data + i));
+      lanes = _mm_sub_epi8(lanes, _mm_cmpeq_epi8(bytes, lf));
+    }
+    const __m128i sums = _mm_sad_epu8(lanes, _mm_setzero_si128());
+    count += static_cast<std::size_t>(_mm_cvtsi128_si32(sums)) +
+             static_cast<std::size_t>(_mm_extract_epi16(sums, 4));
+  }
+#else
   constexpr std::uint64_t kOnes = 0x0101010101010101ull;
   constexpr std::uint64_t kLow7 = 0x7F7F7F7F7F7F7F7Full;
   constexpr std::uint64_t kHigh = 0x8080808080808080ull;
   constexpr std::uint64_t kLf = kOnes * '\n';
-  std::size_t count = 0, i = 0;
   while (i + 8 <= size) {
     // Byte lanes count line feeds; 255 rounds cannot overflow a lane.
     std::uint64_t lanes = 0;
@@ -50,6 +69,7 @@ std::size_t CountLineFeeds(const char* data, std::size_t size) {
     lanes = (lanes & 0x00FF00FF00FF00FFull) + ((lanes >> 8) & 0x00FF00FF00FF00FFull);
     count += (lanes * 0x0001000100010001ull) >> 48;
   }
+#endif
   for (; i < size; ++i) count += data[i] == '\n';
   return count;
 }
@@ -165,10 +185,11 @@ std::size_t TextScanner::Skip(std::size_t i) {
 }
 
 std::size_t TextScanner::NextCandidate(std::size_t i) {
-  if (firstBytes_.size() > nextFirst_.size()) {
-    while (i < size_ && !isFirst_[data_[i]]) ++i;
-    return i;
-  }
+  // A candidate close by is found faster by a short look than by a call per byte value.
+  const std::size_t near = firstBytes_.size() > nextFirst_.size() ? size_ : std::min(size_, i + 16);
+  for (; i < near; ++i)
+    if (isFirst_[data_[i]]) return i;
+  if (i >= size_) return size_;
   std::size_t best = size_;
   for (std::size_t k = 0; k < firstBytes_.size(); ++k) {
     std::size_t& next = nextFirst_[k];

@@ -96,13 +96,17 @@ ParamDecision TText::TakeTextDialog(TextDialogInput input, RecordStore& store) {
 }
 
 bool TText::GetParameters() {
+  // The input is taken once; without one the dialog shows the parameters in use.
   const TextDialogInput input = input_ ? *input_ : ShowTextDialog(TextPar);
+  RecordStore* store = inputStore_;
+  input_.reset();
+  inputStore_ = nullptr;
   // A refused dialog leaves the parameters in use as they were.
   TTextBlock block = TextPar;
   decision_ = ReadTextDialog(input, block);
   if (!decision_.Ok) return false;
   TextPar = block;
-  if (inputStore_) (void)TextDlg.Store(*inputStore_);
+  if (store) (void)TextDlg.Store(*store);
   return true;
 }
 

@@ -46,8 +46,8 @@ class TText : public TFunc, private LineSink {
   void TakeListHeader(const TListFileHeader& header) override;
 
   // The text dialog: LoadTextParameters gives what it shows when it opens; the dialog (or
-  // the command line) hands its controls to SetTextDialogInput, and GetParameters checks
-  // them, stores the block and leaves the decision in TextDecision.
+  // the command line) hands its controls to SetTextDialogInput, and the next GetParameters
+  // checks them, stores the block under "TextPar1" and leaves the decision in TextDecision.
   TextDialogInput LoadTextParameters(RecordStore& store);
   void SetTextDialogInput(TextDialogInput input, RecordStore& store);
   const ParamDecision& TextDecision() const { return decision_; }

@@ -259,30 +259,38 @@ TEST(TextScanTest, CountsLineFeedsInEveryPosition) {
 
 // The fast scanner gives exactly what the byte-by-byte scan gives.
 TEST(TextScanTest, AgreesWithTheByteByByteScanOnRandomInputs) {
-  const std::vector<std::string> alphabets = {"ab\n",
-                                              "aab\n",
-                                              "aAb \n.",
-                                              "ab\n\t\r\xe4\xc4",
-                                              "a\n",
-                                              "ab(-)\n",
-                                              std::string("a\0\x1a\n", 4)};
+  // Small alphabets make the quirks show up; texts (first) where the pattern's bytes
+  // (second) are rare take the skipping paths.
+  const std::string rare = std::string(40, 'x') + "ab\n";
+  const std::vector<std::pair<std::string, std::string>> alphabets = {
+      {"ab\n", "ab\n"},
+      {"aab\n", "aab\n"},
+      {"aAb \n.", "aAb \n."},
+      {"ab\n\t\r\xe4\xc4", "ab\n\t\r\xe4\xc4"},
+      {"a\n", "a\n"},
+      {"ab(-)\n", "ab(-)\n"},
+      {std::string("a\0\x1a\n", 4), std::string("a\0\x1a\n", 4)},
+      {rare, "abAB\n"},
+      {rare + "       .", "ab"},
+  };
   std::mt19937 rng(20240611);
-  auto pick = [&](int n) { return static_cast<int>(rng() % static_cast<unsigned>(n)); };
+  auto pick = [&](std::size_t n) { return static_cast<std::size_t>(rng() % n); };
   for (int round = 0; round < 3000; ++round) {
-    const std::string& abc = alphabets[pick(static_cast<int>(alphabets.size()))];
+    const auto& [abc, patternBytes] = alphabets[pick(alphabets.size())];
     TextScanSettings s;
-    const int patternLength = 1 + pick(4);
-    for (int i = 0; i < patternLength; ++i) s.Pattern += abc[pick(static_cast<int>(abc.size()))];
+    const std::size_t patternLength = 1 + pick(4);
+    for (std::size_t i = 0; i < patternLength; ++i)
+      s.Pattern += patternBytes[pick(patternBytes.size())];
     s.FoldCase = pick(2) == 0;
     s.WholeWords = pick(3) == 0;
     s.OnlyOnePerFile = pick(4) == 0;
-    s.Before = pick(3) == 0 ? 0 : pick(4);
-    s.After = pick(3) == 0 ? 0 : pick(4);
+    s.Before = pick(3) == 0 ? 0 : static_cast<int>(pick(4));
+    s.After = pick(3) == 0 ? 0 : static_cast<int>(pick(4));
     std::string text;
-    const int length = pick(400);
-    for (int i = 0; i < length; ++i) text += abc[pick(static_cast<int>(abc.size()))];
+    const std::size_t length = pick(1000);
+    for (std::size_t i = 0; i < length; ++i) text += abc[pick(abc.size())];
     std::vector<std::string> blocks;
-    const int maxBlock = pick(2) == 0 ? 400 : 1 + pick(40);
+    const std::size_t maxBlock = pick(2) == 0 ? 1000 : 1 + pick(40);
     for (std::size_t at = 0; at < text.size();) {
       const std::size_t n = std::min<std::size_t>(text.size() - at, 1 + pick(maxBlock));
       blocks.push_back(text.substr(at, n));

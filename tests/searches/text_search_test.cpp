@@ -217,7 +217,8 @@ TEST_F(TextSearchTest, HexCodesAreCheckedAndFindBytesExactly) {
     int message;
     int selStart;
   };
-  for (const Case& c : {Case{"41 42", 23, 2}, Case{"414", 24, -1}, Case{"4G", 23, 1}}) {
+  for (const Case& c :
+       {Case{"41 42", 23, 2}, Case{"414", 24, -1}, Case{"4G", 23, 1}, Case{" ", 22, -1}}) {
     SCOPED_TRACE(c.typed);
     TextDialogInput in = Input(c.typed);
     in.TextMode = false;
@@ -232,6 +233,20 @@ TEST_F(TextSearchTest, HexCodesAreCheckedAndFindBytesExactly) {
   ASSERT_TRUE(Run(text, in).Ok);
   EXPECT_EQ(Rows(text), (std::vector<std::string>{"0|a.txt|C:\\", "2|a.txt|C:\\|  AB|FF0000"}));
   EXPECT_EQ(text.SecondText(), " Found texts:  1       Text to Find: 4142");
+}
+
+TEST_F(TextSearchTest, GetParametersTakesTheDialogInputOnce) {
+  text.SetTextDialogInput(Input(""), store);
+  EXPECT_FALSE(text.GetParameters());
+  EXPECT_EQ(text.TextDecision().Message, 22);
+  EXPECT_EQ(store.records.count("TextPar1"), 0u);
+  text.SetTextDialogInput(Input("abc"), store);
+  EXPECT_TRUE(text.GetParameters());
+  EXPECT_EQ(TextToFind(text.TextPar), "abc");
+  EXPECT_EQ(store.records.count("TextPar1"), 1u);
+  // Without new input the parameters in use are checked again.
+  EXPECT_TRUE(text.GetParameters());
+  EXPECT_EQ(TextToFind(text.TextPar), "abc");
 }
 
 TEST_F(TextSearchTest, OneTextPerFileWithLinesAfter) {
