@@ -29,6 +29,13 @@ constexpr std::array<bool, 256> MakeDelimiters() {
 
 constexpr std::array<bool, 256> kDelimiters = MakeDelimiters();
 
+// Copies up to max bytes of a line with its control bytes as blanks; returns the length.
+std::size_t CopyLine(const unsigned char* from, std::size_t length, char* out, std::size_t max) {
+  const std::size_t n = std::min(length, max);
+  for (std::size_t k = 0; k < n; ++k) out[k] = from[k] < 32 ? ' ' : static_cast<char>(from[k]);
+  return n;
+}
+
 }  // namespace
 
 bool IsWordDelimiter(unsigned char c) {
@@ -313,12 +320,7 @@ void TextScanner::LineFeed(std::size_t i) {
     --afterRemaining_;
   } else if (before_ > 0) {
     char text[BeforeRing::kLineChars];
-    const std::size_t n = std::min(i - lineStart_, BeforeRing::kLineChars);
-    for (std::size_t k = 0; k < n; ++k) {
-      const unsigned char c = data_[lineStart_ + k];
-      text[k] = c < 32 ? ' ' : static_cast<char>(c);
-    }
-    ring_.Push({text, n});
+    ring_.Push({text, CopyLine(data_ + lineStart_, i - lineStart_, text, sizeof text)});
   }
   lineStart_ = synced_ = i + 1;
 }
@@ -349,12 +351,7 @@ void TextScanner::Sync(std::size_t pos) {
       }
       for (std::size_t j = keep; j-- > 0;) {
         char text[BeforeRing::kLineChars];
-        const std::size_t n = std::min(ends[j] - start, BeforeRing::kLineChars);
-        for (std::size_t k = 0; k < n; ++k) {
-          const unsigned char c = data_[start + k];
-          text[k] = c < 32 ? ' ' : static_cast<char>(c);
-        }
-        ring_.Push({text, n});
+        ring_.Push({text, CopyLine(data_ + start, ends[j] - start, text, sizeof text)});
         start = ends[j] + 1;
       }
     }
@@ -374,12 +371,7 @@ void TextScanner::WriteBefore() {
 
 void TextScanner::Emit(LineRole role, std::int32_t number, std::size_t from, std::size_t to) {
   char text[kMaxSinkLine];
-  const std::size_t n = std::min(to - from, kMaxSinkLine);
-  for (std::size_t k = 0; k < n; ++k) {
-    const unsigned char c = data_[from + k];
-    text[k] = c < 32 ? ' ' : static_cast<char>(c);
-  }
-  sink_.Line(role, number, {text, n});
+  sink_.Line(role, number, {text, CopyLine(data_ + from, to - from, text, sizeof text)});
 }
 
 }  // namespace nvk
