@@ -27,7 +27,8 @@ using ContentProgress = std::function<bool(std::size_t index)>;
 // bytes; a file that cannot be read has a class of its own. Files are told apart by their
 // quick sums (when all are known), then a hash of their first 4 KiB, then a hash of the
 // whole file; what still looks alike is confirmed byte by byte against the previous member
-// of its class. Each file is read at most four times. Nothing when progress said stop.
+// of its class. Barring hash collisions each file is read at most four times. Nothing
+// when progress said stop.
 std::optional<std::vector<int>> ContentClasses(const std::vector<ContentSource>& files,
                                                std::int64_t size, const CompareBuffer& buffer,
                                                const ContentProgress& progress);
