@@ -4,9 +4,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cctype>
+#include <climits>
 #include <cstdlib>
 #include <optional>
-#include <regex>
 #include <string>
 
 #include "support/temp_tree.h"
@@ -107,13 +108,26 @@ TEST(Trash, FileOnTheHomeFileSystemGoesToTheHomeTrashByRename) {
   EXPECT_EQ(after.st_ino, before.st_ino);  // renamed, not copied
 
   std::string info = tree.read(trash + "info/my report.txt.trashinfo");
-  std::regex form(
-      "\\[Trash Info\\]\nPath=(.*)\nDeletionDate=\\d{4}-\\d\\d-\\d\\dT\\d\\d:\\d\\d:\\d\\d\n");
-  std::smatch m;
-  ASSERT_TRUE(std::regex_match(info, m, form)) << info;
+  // "[Trash Info]", "Path=...", "DeletionDate=YYYY-MM-DDThh:mm:ss", each ending in "\n".
+  const std::string head = "[Trash Info]\nPath=";
+  ASSERT_EQ(info.substr(0, head.size()), head) << info;
+  std::size_t dateAt = info.find("\nDeletionDate=");
+  ASSERT_NE(dateAt, std::string::npos) << info;
+  std::string date = info.substr(dateAt + 14);
+  ASSERT_EQ(date.size(), 20u) << info;
+  const std::string form = "dddd-dd-ddTdd:dd:dd";
+  for (std::size_t i = 0; i < form.size(); ++i) {
+    if (form[i] == 'd') {
+      EXPECT_TRUE(std::isdigit(static_cast<unsigned char>(date[i]))) << date;
+    } else {
+      EXPECT_EQ(date[i], form[i]) << date;
+    }
+  }
+  EXPECT_EQ(date.back(), '\n');
+  const std::string path = info.substr(head.size(), dateAt - head.size());
   char real[PATH_MAX];
   ASSERT_TRUE(realpath(tree.path("docs").c_str(), real));
-  EXPECT_EQ(m[1].str(), EncodeTrashPath(std::string(real) + "/my report.txt"));
+  EXPECT_EQ(path, EncodeTrashPath(std::string(real) + "/my report.txt"));
   EXPECT_NE(tree.read(trash + "info/my report.txt.2.trashinfo").find("/other/my%20report.txt"),
             std::string::npos);
 }
