@@ -99,9 +99,20 @@ std::string HelpText(Command command) {
              "Lists groups of same-named files of one version language with different\n"
              "contents, the master (newest version) first, with language and version.\n\n" +
              "  --apply                 overwrite every group's members from its master\n"
-             "  --log FILE              append what was done to this log file\n"
+             "                          (asked on the terminal; without one, nothing is done)\n"
+             "  --log FILE              append what was done to this log file (needed by\n"
+             "                          --apply; on a mapped drive)\n"
              "  --yes                   do not ask before overwriting\n\n" +
-             kWhere + "\n" + kFilter + "\n" + kStatus;
+             kWhere + "\n" + kFilter + "\n" +
+             "Output:\n"
+             "  (default)               one file a line: PATH<TAB>LANGUAGE<TAB>VERSION, the\n"
+             "                          master first in its group with a fourth field 'master';\n"
+             "                          every group ends in an empty line\n"
+             "  -0, --null              end every row in a NUL byte instead; no empty lines\n"
+             "  --apply writes a summary on stderr (files overwritten and not overwritten);\n"
+             "  its exit status is 1 also when the question was answered No or a file was\n"
+             "  not overwritten.\n\n" +
+             kStatus;
     case Command::Load:
       return text + "Prints a list saved in the own list format (by --save or the desktop\n" +
              "program).\n\n" + kOutput + "\n" + kStatus;

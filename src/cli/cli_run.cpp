@@ -16,10 +16,6 @@ namespace nvk {
 
 namespace {
 
-int NotAvailable(Command command) {
-  return Refuse("nvk " + std::string(CommandName(command)) + " is not available yet");
-}
-
 int Dispatch(const CliArgs& a) {
   switch (a.Cmd) {
     case Command::Find:
@@ -35,7 +31,7 @@ int Dispatch(const CliArgs& a) {
     case Command::Load:
       return RunLoad(a);
     case Command::Sync:
-      return NotAvailable(a.Cmd);
+      return RunSync(a);
     case Command::None:
       break;
   }
@@ -65,7 +61,7 @@ int RunCli(const std::vector<std::string>& args) {
   return Dispatch(a);
 }
 
-int RunSearch(TFunc& func, const CliArgs& a, const MoreParams& more) {
+int RunSearch(TFunc& func, const CliArgs& a, const MoreParams& more, const ListPrinter& print) {
   if (!a.Save.empty() && !EngineFilePath(a.Save))
     return Refuse("no drive holds the list file " + a.Save);
   LoadCliOptions(a);
@@ -86,7 +82,7 @@ int RunSearch(TFunc& func, const CliArgs& a, const MoreParams& more) {
                  static_cast<long long>(func.Walker.Skipped));
   // A run stopped by Ctrl+C prints what it found so far.
   if (!listReady && !(UserAbort && func.RecordCount() > 0)) return kExitNothing;
-  return PrintList(func, a);
+  return print ? print(func, a) : PrintList(func, a);
 }
 
 int PrintList(TFunc& func, const CliArgs& a) {

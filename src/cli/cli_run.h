@@ -21,9 +21,11 @@ int RunCli(const std::vector<std::string>& args);
 
 // Shared by the commands: reads the parameters, then what more reads (the text dialog of
 // the text search; empty or the message that refuses them), runs func with Ctrl+C as
-// Cancel and prints its list as the output options say.
+// Cancel and prints its list as the output options say, or with print when given.
 using MoreParams = std::function<std::string()>;
-int RunSearch(TFunc& func, const CliArgs& args, const MoreParams& more = {});
+using ListPrinter = std::function<int(TFunc&, const CliArgs&)>;
+int RunSearch(TFunc& func, const CliArgs& args, const MoreParams& more = {},
+              const ListPrinter& print = {});
 // Prints a list that is ready (after a run, or loaded).
 int PrintList(TFunc& func, const CliArgs& args);
 // Prints "nvk: text" on stderr and gives kExitRefused.

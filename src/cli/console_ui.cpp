@@ -109,7 +109,7 @@ MsgResult ConsoleUi::Ask(std::string_view, MsgButtons buttons) {
     Print("", std::string("  -> ") + ResultName(yes));
     return yes;
   }
-  if (policy_ == AnswerPolicy::AlwaysNo || !inIsTerminal_ || !in_) {
+  if (!AsksOnTerminal()) {
     Print("", std::string("  -> ") + ResultName(no));
     return no;
   }
@@ -133,9 +133,25 @@ MsgResult ConsoleUi::Ask(std::string_view, MsgButtons buttons) {
   }
 }
 
+bool ConsoleUi::AsksOnTerminal() const {
+  return policy_ == AnswerPolicy::Ask && inIsTerminal_ && in_;
+}
+
 MsgResult ConsoleUi::AskYesNoFile(std::string_view title, std::string_view fileName,
                                   std::string_view question) {
   Print("", std::string(fileName));
+  Print("nvk: ", std::string(title) + " " + std::string(question));
+  return Ask(question, MsgButtons::YesNoCancel);
+}
+
+MsgResult ConsoleUi::AskOverwrite(std::string_view title, std::string_view fileName,
+                                  std::string_view question, std::string_view fromInfo,
+                                  std::string_view toInfo) {
+  Print("", std::string(fileName));
+  if (AsksOnTerminal()) {
+    Print("  source: ", fromInfo);
+    Print("  target: ", toInfo);
+  }
   Print("nvk: ", std::string(title) + " " + std::string(question));
   return Ask(question, MsgButtons::YesNoCancel);
 }

@@ -30,6 +30,10 @@ class ConsoleUi : public UiSeam {
   MsgResult MessageBox(MsgKind kind, std::string_view text, MsgButtons buttons) override;
   MsgResult AskYesNoFile(std::string_view title, std::string_view fileName,
                          std::string_view question) override;
+  // The two file infos are shown only when the question is really asked on a terminal.
+  MsgResult AskOverwrite(std::string_view title, std::string_view fileName,
+                         std::string_view question, std::string_view fromInfo,
+                         std::string_view toInfo) override;
   bool AskYesNo2(std::string_view title, std::string_view text) override;
   bool AskContinue(std::string_view text1, std::string_view text2) override;
   void SetLabel(ProgressWindow window, int label, std::string_view text) override;
@@ -50,6 +54,7 @@ class ConsoleUi : public UiSeam {
   };
 
   MsgResult Ask(std::string_view text, MsgButtons buttons);
+  bool AsksOnTerminal() const;
   void Print(std::string_view prefix, std::string_view text);
   void DrawProgress(bool force);
   void ClearProgress();

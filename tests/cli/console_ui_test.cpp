@@ -89,6 +89,32 @@ TEST(ConsoleUiTest, QuestionWindowsFollowThePolicy) {
   EXPECT_NE(con.Output().find("C:\\A.TXT"), std::string::npos);
 }
 
+TEST(ConsoleUiTest, OverwriteQuestionShowsTheFileInfosOnlyWhenAsking) {
+  const struct {
+    AnswerPolicy policy;
+    bool inIsTerminal;
+    MsgResult expected;
+    std::string output;
+  } cases[] = {
+      {AnswerPolicy::Ask, true, MsgResult::No,
+       "C:\\A.TXT\n  source: 3 bytes new\n  target: 2 bytes old\n"
+       "nvk: Overwrite? Exists.\nOverwrite?\n[y/n/c] "},
+      {AnswerPolicy::Ask, false, MsgResult::No,
+       "C:\\A.TXT\nnvk: Overwrite? Exists.\nOverwrite?\n  -> no\n"},
+      {AnswerPolicy::AlwaysYes, true, MsgResult::Yes,
+       "C:\\A.TXT\nnvk: Overwrite? Exists.\nOverwrite?\n  -> yes\n"},
+  };
+  for (const auto& c : cases) {
+    Console con("n\n");
+    ConsoleUi ui(c.policy, con.err(), con.in());
+    ui.SetTerminals(false, c.inIsTerminal);
+    EXPECT_EQ(ui.AskOverwrite("Overwrite?", "C:\\A.TXT", "Exists.\rOverwrite?", "3 bytes new",
+                              "2 bytes old"),
+              c.expected);
+    EXPECT_EQ(con.Output(), c.output);
+  }
+}
+
 TEST(ConsoleUiTest, ProgressOnlyOnATerminal) {
   for (bool terminal : {false, true}) {
     Console con;
