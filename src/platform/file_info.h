@@ -21,7 +21,7 @@ enum : std::uint16_t {
 
 // A zip member as the archive handler delivers it.
 struct [[gnu::packed]] TZipEntryRec {
-  PStr<200> EntryName;     // member path after the last backslash, slash or colon
+  PStr<200> EntryName;         // member path after the last backslash, slash or colon
   std::int64_t EntrySize = 0;  // uncompressed size
   double EntryTime = 0;        // DOS date-time as a day count
   std::uint16_t EntryAttr = 0;

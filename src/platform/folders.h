@@ -12,7 +12,8 @@ std::string TempFolder();
 std::string CreateTempFile();
 // $XDG_CONFIG_HOME/norvalek/ (default ~/.config/norvalek/), created on demand.
 std::string WindowsFolder();
-// NVK_DATA_DIR, else the program's folder when a probe file can be made there, else WindowsFolder().
+// NVK_DATA_DIR, else the program's folder when a probe file can be made there, else
+// WindowsFolder().
 std::string DataFolder();
 
 // Erases one [section] of a profile (.ini) file; a missing file is left alone.

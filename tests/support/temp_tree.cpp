@@ -33,7 +33,9 @@ TempTree::~TempTree() {
   fs::remove_all(root_, ec);
 }
 
-std::string TempTree::path(std::string_view rel) const { return root_ + "/" + std::string(rel); }
+std::string TempTree::path(std::string_view rel) const {
+  return root_ + "/" + std::string(rel);
+}
 
 std::string TempTree::file(std::string_view rel, std::string_view content) {
   std::string p = path(rel);
