@@ -1,8 +1,6 @@
 // nvk --report, --save and nvk load, run through the built program.
 #include <gtest/gtest.h>
 
-#include <regex>
-
 #include "cli/nvk_runner.h"
 
 namespace nvk::test {
@@ -19,15 +17,21 @@ class CliListTest : public ::testing::Test, public NvkFixture {
     }
   }
 
+  // 59 blanks, then "dd/mm/yyyy - h:nn" (the hour with one or two digits).
+  static bool LooksLikeSavedAt(const std::string& line) {
+    std::string shape;
+    for (char c : line) shape += (c >= '0' && c <= '9') ? '9' : c;
+    const std::string blanks(59, ' ');
+    return shape == blanks + "99/99/9999 - 9:99" || shape == blanks + "99/99/9999 - 99:99";
+  }
+
   // The report with its second line, the time of saving, checked and taken out.
   static std::string WithoutSavedAt(const std::string& report) {
     const std::size_t first = report.find("\r\n");
     const std::size_t second = report.find("\r\n", first + 2);
     if (first == std::string::npos || second == std::string::npos) return report;
     const std::string savedAt = report.substr(first + 2, second - first - 2);
-    EXPECT_TRUE(
-        std::regex_match(savedAt, std::regex(" {59}\\d\\d/\\d\\d/\\d{4} - \\d{1,2}:\\d\\d")))
-        << savedAt;
+    EXPECT_TRUE(LooksLikeSavedAt(savedAt)) << savedAt;
     return report.substr(0, first + 2) + "<saved at>" + report.substr(second);
   }
 };
