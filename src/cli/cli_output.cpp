@@ -22,6 +22,53 @@ void Put(std::string_view text, std::FILE* out) {
   std::fwrite(text.data(), 1, text.size(), out);
 }
 
+// Linux paths of rows, remembering the last folder: the rows of one folder follow each
+// other, so most rows convert only their name.
+class PathMaker {
+ public:
+  std::string Path(std::uint8_t kind, const RecordFields& row) {
+    if (kind == rkFolder) return LinuxPathOf(row.Folder) + "/";
+    std::string path = FilePath(row.Folder, row.Name);
+    if (kind == rkZipMember) {
+      const TZipEntryRec entry = row.ZipEntry;
+      path += "::";
+      path += entry.EntryName.view();
+    }
+    return path;
+  }
+
+ private:
+  // A plain name after a folder ending in a separator is one more path component, so the
+  // folder's Linux path plus "/" and the name is what converting the whole path gives.
+  std::string FilePath(const std::string& folder, const std::string& name) {
+    const bool plainName = !name.empty() && name != "." && name != ".." &&
+                           name.find_first_of("\\/") == std::string::npos;
+    const bool folderEnds = folder.size() > 2 && (folder.back() == '\\' || folder.back() == '/');
+    if (!plainName || !folderEnds) return LinuxPathOf(folder + name);
+    if (folder != folder_) {
+      folder_ = folder;
+      std::optional<std::string> linux = ToLinuxPath(folder);
+      known_ = linux.has_value();
+      // The root of a drive mapped to "/" converts to "/", its files to "/<name>".
+      prefix_ = !known_ || *linux == "/" ? std::string() : std::move(*linux);
+    }
+    if (!known_) return LinuxPathOf(folder + name);
+    std::string path;
+    path.reserve(prefix_.size() + 1 + name.size());
+    path += prefix_;
+    path += '/';
+    path += name;
+    return path;
+  }
+
+  std::string folder_, prefix_;
+  bool known_ = false;
+};
+
+bool NamesFile(std::uint8_t kind) {
+  return kind == rkFile || kind == rkFolder || kind == rkZipMember;
+}
+
 }  // namespace
 
 void BufferStdout() {
@@ -31,17 +78,10 @@ void BufferStdout() {
 
 std::string RowPath(TFunc& func, std::int32_t index) {
   const std::uint8_t kind = func.GetKind(index);
-  if (kind != rkFile && kind != rkFolder && kind != rkZipMember) return {};
+  if (!NamesFile(kind)) return {};
   RecordFields row;
   if (!func.GetRecordFields(index, row)) return {};
-  if (kind == rkFolder) return LinuxPathOf(row.Folder) + "/";
-  std::string path = LinuxPathOf(row.Folder + row.Name);
-  if (kind == rkZipMember) {
-    const TZipEntryRec entry = row.ZipEntry;
-    path += "::";
-    path += entry.EntryName.view();
-  }
-  return path;
+  return PathMaker().Path(kind, row);
 }
 
 void WritePathList(TFunc& func, PathEnd end, std::FILE* out) {
@@ -52,6 +92,8 @@ void WritePathList(TFunc& func, PathEnd end, std::FILE* out) {
   bool groupOpen = false;
   const std::int32_t count = func.RecordCount();
   std::string line;
+  PathMaker paths;
+  RecordFields row;
   for (std::int32_t i = 0; i < count; ++i) {
     const std::uint8_t kind = func.GetKind(i);
     if (kind == rkSeparator) {
@@ -63,7 +105,8 @@ void WritePathList(TFunc& func, PathEnd end, std::FILE* out) {
       if (end == PathEnd::Nul) continue;
       line = func.FormatRecord(i).Text;  // the record's Line, indented by the search
     } else {
-      line = RowPath(func, i);
+      if (!NamesFile(kind) || !func.GetRecordFields(i, row)) continue;
+      line = paths.Path(kind, row);
       if (line.empty()) continue;
       groupOpen = grouped;
     }

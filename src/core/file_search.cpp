@@ -23,6 +23,8 @@ void TFind::ConnectEvents() {
 
 void TFind::Execute() {
   PrepareRun();
+  // Records are only read back after the walk: collect them and write in blocks.
+  if (List) (void)List->SetWriteBehind(true);
   ConnectEvents();
   Walker.SetArchiveSearch(FuncId, Options.SearchZip != 0);
   Walker.Init(WalkParams(FolderReport::Report));

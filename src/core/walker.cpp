@@ -1,5 +1,6 @@
 #include "core/walker.h"
 
+#include <algorithm>
 #include <cctype>
 
 #include "platform/paths.h"
@@ -48,6 +49,22 @@ std::string JoinLinux(const std::string& folder, const std::string& name) {
 
 bool IsDriveRoot(const std::string& folder) {
   return folder.size() <= 3;
+}
+
+// Whether "<folder>\<name>", cut to the 255 characters a pattern match looks at, ends in
+// ext (upper case, four bytes) when upper-cased: "*.ZIP" without building the path.
+bool PathEndsWith(const std::string& folder, const std::string& name, std::string_view ext) {
+  const bool slash = folder.empty() || folder.back() != '\\';
+  const std::size_t head = folder.size() + (slash ? 1 : 0);
+  const std::size_t length = std::min<std::size_t>(head + name.size(), 255);
+  if (length < ext.size()) return false;
+  for (std::size_t i = 0; i < ext.size(); ++i) {
+    const std::size_t at = length - ext.size() + i;
+    char c = at >= head ? name[at - head] : at < folder.size() ? folder[at] : '\\';
+    CharUpperBuffA(&c, 1);
+    if (c != ext[i]) return false;
+  }
+  return true;
 }
 
 bool IsArchiveFunction(std::string_view funcId) {
@@ -116,7 +133,7 @@ void TFF::Run() {
 
 void TFF::Walk(const std::string& folder) {
   if (Aborted()) return;
-  if (std::optional<std::string> linux = ToLinuxPath(folder)) WalkFolder(folder, *linux);
+  if (std::optional<std::string> linux = ToLinuxPath(folder)) WalkFolder(folder, *linux, nullptr);
 }
 
 bool TFF::IsExcluded(const std::string& folder) const {
@@ -137,9 +154,11 @@ bool TFF::WholeTreeExcluded(const std::string& folder) const {
 
 // Each folder is listed once: its entries are judged first, then its sub-folders are
 // entered from the same listing, in listing order.
-void TFF::WalkFolder(const std::string& folder, const std::string& linuxFolder) {
+void TFF::WalkFolder(const std::string& folder, const std::string& linuxFolder,
+                     const std::uint64_t* device) {
   if (Aborted()) return;
-  const FolderListing listing = ListFolder(linuxFolder);
+  const FolderListing listing =
+      device ? ListSubFolder(linuxFolder, *device) : ListFolder(linuxFolder);
   if (listing.Status != ListStatus::Ok) return;
   Skipped += listing.Skipped;
   // A sub-folder always holds "." and ".." on the original platform; only an empty root
@@ -160,7 +179,7 @@ void TFF::WalkFolder(const std::string& folder, const std::string& linuxFolder) 
     }
     if (WholeTreeExcluded(sub)) continue;
     onDirectory_(sub);
-    WalkFolder(sub, JoinLinux(linuxFolder, e.Name));
+    WalkFolder(sub, JoinLinux(linuxFolder, e.Name), &listing.Device);
   }
 }
 
@@ -182,8 +201,8 @@ void TFF::ReportEntries(const std::string& folder, const std::string& linuxFolde
 // A damaged archive ends this step quietly; what was reported stays reported.
 void TFF::ArchiveStep(const std::string& folder, const std::string& linuxFolder,
                       const DirEntry& entry, const TFileInfo& archive) {
-  const std::string upper = CharUpperA(WithBackslash(folder) + entry.Name);
-  if (!WildMatchStr("*.ZIP", upper) && !WildMatchStr("*.EXE", upper)) return;
+  if (!PathEndsWith(folder, entry.Name, ".ZIP") && !PathEndsWith(folder, entry.Name, ".EXE"))
+    return;
   TmyArchiveHdl hdl(JoinLinux(linuxFolder, entry.Name));
   for (bool ok = hdl.FindFirst(); ok; ok = hdl.FindNext()) {
     const TZipEntryRec& member = hdl.Entry();

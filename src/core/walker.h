@@ -89,7 +89,9 @@ class TFF {
 
  private:
   bool Aborted() const;
-  void WalkFolder(const std::string& folder, const std::string& linuxFolder);
+  // device: the file system of the parent folder, when the folder was entered from it.
+  void WalkFolder(const std::string& folder, const std::string& linuxFolder,
+                  const std::uint64_t* device);
   void ReportEntries(const std::string& folder, const std::string& linuxFolder,
                      const FolderListing& listing);
   void ArchiveStep(const std::string& folder, const std::string& linuxFolder, const DirEntry& entry,

@@ -23,6 +23,13 @@ namespace {
 // Overflow records are delivered here; large enough for any record size.
 std::uint8_t gSharedRecord[std::numeric_limits<std::uint16_t>::max()];
 
+// Bytes read ahead from, or collected for, the swap file at a time.
+constexpr std::int32_t kIoBlock = 256 * 1024;
+
+std::int32_t RecordsPerIo(std::uint16_t recSize) {
+  return std::max<std::int32_t>(1, kIoBlock / recSize);
+}
+
 // Cuts a file back after a failed write; the record count hides any rest anyway.
 bool CutTo(int fd, std::int64_t bytes) {
   return ::ftruncate(fd, bytes) == 0;
@@ -85,6 +92,10 @@ bool TVLM::Add(const void* rec) {
   if (!ready_ || recCount_ == std::numeric_limits<std::int32_t>::max()) return false;
   if (recCount_ < memCapacity_) {
     std::memcpy(Slot(recCount_), rec, recSize_);
+  } else if (writeBehind_) {
+    if (pendingCount_ == pendingCap_ && !FlushPending()) return false;
+    std::memcpy(pending_.get() + static_cast<std::size_t>(pendingCount_) * recSize_, rec, recSize_);
+    ++pendingCount_;
   } else {
     if (!WriteAt(swap_.Get(), rec, recSize_, SwapOffset(recCount_))) {
       CutTo(swap_.Get(), swapBytes_);
@@ -96,10 +107,60 @@ bool TVLM::Add(const void* rec) {
   return true;
 }
 
+bool TVLM::SetWriteBehind(bool on) {
+  if (!on && !FlushPending()) return false;
+  writeBehind_ = on;
+  if (on && !pending_) {
+    pendingCap_ = RecordsPerIo(recSize_);
+    pending_ = std::make_unique<std::uint8_t[]>(static_cast<std::size_t>(pendingCap_) * recSize_);
+  }
+  return true;
+}
+
+// Writes the collected records in one block; on failure they stay collected.
+bool TVLM::FlushPending() {
+  if (pendingCount_ == 0) return true;
+  const std::int32_t first = PendingFirst();
+  if (!WriteAt(swap_.Get(), pending_.get(), static_cast<std::size_t>(pendingCount_) * recSize_,
+               SwapOffset(first))) {
+    CutTo(swap_.Get(), swapBytes_);
+    return false;
+  }
+  swapBytes_ = SwapOffset(recCount_);
+  pendingCount_ = 0;
+  return true;
+}
+
+// A swap record from the read-ahead block. A read that continues the block fetches the
+// next whole block; any other read fetches just its record.
+const std::uint8_t* TVLM::ReadSwap(std::int32_t index) {
+  if (index >= cacheFirst_ && index < cacheFirst_ + cacheCount_)
+    return cache_.get() + static_cast<std::size_t>(index - cacheFirst_) * recSize_;
+  if (!cache_) {
+    cacheCap_ = RecordsPerIo(recSize_);
+    cache_ = std::make_unique<std::uint8_t[]>(static_cast<std::size_t>(cacheCap_) * recSize_);
+  }
+  const bool sequential = cacheCount_ > 0 && index == cacheFirst_ + cacheCount_;
+  const std::int32_t stored = PendingFirst();
+  const std::int32_t want = sequential ? std::min(cacheCap_, stored - index) : 1;
+  cacheCount_ = 0;
+  const std::int64_t got = ReadAt(swap_.Get(), cache_.get(),
+                                  static_cast<std::size_t>(want) * recSize_, SwapOffset(index));
+  if (got < recSize_) return nullptr;
+  cacheFirst_ = index;
+  cacheCount_ = static_cast<std::int32_t>(got / recSize_);
+  return cache_.get();
+}
+
 void* TVLM::Get(std::int32_t index) {
   if (index < 0 || index >= recCount_) return nullptr;
   if (index < memCapacity_) return Slot(index);
-  if (ReadAt(swap_.Get(), gSharedRecord, recSize_, SwapOffset(index)) != recSize_) return nullptr;
+  const std::uint8_t* rec =
+      index >= PendingFirst()
+          ? pending_.get() + static_cast<std::size_t>(index - PendingFirst()) * recSize_
+          : ReadSwap(index);
+  if (!rec) return nullptr;
+  std::memcpy(gSharedRecord, rec, recSize_);
   return gSharedRecord;
 }
 
@@ -109,22 +170,39 @@ bool TVLM::Put(std::int32_t index, const void* rec) {
     std::memmove(Slot(index), rec, recSize_);
     return true;
   }
+  if (index >= PendingFirst()) {
+    std::memmove(pending_.get() + static_cast<std::size_t>(index - PendingFirst()) * recSize_, rec,
+                 recSize_);
+    return true;
+  }
   // Keep the old bytes so that a write that fails half way can be undone.
   std::vector<std::uint8_t> old(recSize_);
   if (ReadAt(swap_.Get(), old.data(), recSize_, SwapOffset(index)) != recSize_) return false;
-  if (WriteAt(swap_.Get(), rec, recSize_, SwapOffset(index))) return true;
+  if (WriteAt(swap_.Get(), rec, recSize_, SwapOffset(index))) {
+    if (index >= cacheFirst_ && index < cacheFirst_ + cacheCount_)
+      std::memmove(cache_.get() + static_cast<std::size_t>(index - cacheFirst_) * recSize_, rec,
+                   recSize_);
+    return true;
+  }
   WriteAt(swap_.Get(), old.data(), recSize_, SwapOffset(index));
   return false;
 }
 
 void TVLM::Clear() {
   recCount_ = 0;
+  pendingCount_ = 0;
+  DropCache();
   if (swap_.Valid() && CutTo(swap_.Get(), 0)) swapBytes_ = 0;
 }
 
 // Writes the memory records into their slots, so that the swap file holds the whole
 // list in order. The memory copies stay: they are the list should the sort fail.
 bool TVLM::Spill() {
+  DropCache();
+  if (!FlushPending()) {
+    sortError_ = swapName_ + ": " + ErrnoText();
+    return false;
+  }
   const std::int32_t n = InMemory();
   bool ok = true;
   for (std::int32_t first = 0; ok && first < n; first += perBlock_) {

@@ -30,7 +30,14 @@ class TVLM {
   std::int32_t Count() const { return recCount_; }
 
   // Appends a copy; false (and the list unchanged) when the swap file write failed.
+  // With write-behind, records beyond memory are first collected in a buffer and
+  // written in one block when it is full: an Add then fails (and the list stays as it
+  // was) when that block cannot be written; the collected records stay readable.
   [[nodiscard]] bool Add(const void* rec);
+  // Turns write-behind on or off; turning it off writes what is collected (false when
+  // that failed: the records then stay collected).
+  [[nodiscard]] bool SetWriteBehind(bool on);
+  bool WriteBehind() const { return writeBehind_; }
   // The record at index, or nullptr outside 0 .. Count()-1. A record in memory is
   // the live record, which the caller may change in place. A record from the swap
   // file is delivered in one buffer shared by all lists, valid until the next such
@@ -66,6 +73,10 @@ class TVLM {
   }
   std::int32_t InMemory() const { return recCount_ < memCapacity_ ? recCount_ : memCapacity_; }
   bool Spill();
+  bool FlushPending();
+  std::int32_t PendingFirst() const { return recCount_ - pendingCount_; }
+  const std::uint8_t* ReadSwap(std::int32_t index);
+  void DropCache() { cacheCount_ = 0; }
   bool SwitchSwap(const std::string& name, bool eraseOld);
   bool Reload();
 
@@ -80,6 +91,13 @@ class TVLM {
   std::int32_t recCount_ = 0;
   bool ready_ = false;
   std::string sortError_;
+  // Swap records read ahead in one block: a run of Gets costs one read per block.
+  std::unique_ptr<std::uint8_t[]> cache_;
+  std::int32_t cacheCap_ = 0, cacheFirst_ = 0, cacheCount_ = 0;
+  // Write-behind: the last pendingCount_ records, not yet in the swap file.
+  bool writeBehind_ = false;
+  std::unique_ptr<std::uint8_t[]> pending_;
+  std::int32_t pendingCap_ = 0, pendingCount_ = 0;
 };
 
 }  // namespace nvk

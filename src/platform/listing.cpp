@@ -3,6 +3,7 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <sys/sysmacros.h>
 #include <unistd.h>
 
@@ -75,49 +76,77 @@ bool ListOrder(const DirEntry& a, const DirEntry& b) {
       [](char x, char y) { return static_cast<unsigned char>(x) < static_cast<unsigned char>(y); });
 }
 
+// The raw entries of getdents64, read in large blocks: no DIR stream and no copy.
+struct RawDirent {
+  ino64_t Ino;
+  off64_t Off;
+  unsigned short RecLen;
+  unsigned char Type;
+  char Name[1];
+};
+
+FolderListing ListOpenFolder(int fd, dev_t device) {
+  FolderListing result;
+  result.Status = ListStatus::Ok;
+  result.Device = device;
+  alignas(RawDirent) char buffer[32 * 1024];
+  for (;;) {
+    const long got = syscall(SYS_getdents64, fd, buffer, sizeof buffer);
+    if (got < 0) {
+      result.Status = ListStatus::NotReadable;
+      result.Entries.clear();
+      break;
+    }
+    if (got == 0) break;
+    for (long at = 0; at < got;) {
+      const auto* e = reinterpret_cast<const RawDirent*>(buffer + at);
+      at += e->RecLen;
+      const char* name = e->Name;
+      std::size_t len = std::strlen(name);
+      if (name[0] == '.' && (len == 1 || (len == 2 && name[1] == '.'))) continue;
+      if (!NameFits(name, len)) {
+        ++result.Skipped;
+        continue;
+      }
+      DirEntry& entry = result.Entries.emplace_back();
+      entry.Name.assign(name, len);
+      // An entry removed between the listing and its stat is left out.
+      if (!Describe(fd, name, device, entry)) result.Entries.pop_back();
+    }
+  }
+  close(fd);
+  std::sort(result.Entries.begin(), result.Entries.end(), ListOrder);
+  return result;
+}
+
+int OpenFolder(const std::string& linuxFolder, FolderListing& failed) {
+  int fd = open(linuxFolder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0)
+    failed.Status =
+        errno == ENOENT || errno == ENOTDIR ? ListStatus::Missing : ListStatus::NotReadable;
+  return fd;
+}
+
 }  // namespace
 
 FolderListing ListFolder(const std::string& linuxFolder) {
   FolderListing result;
-  int fd = open(linuxFolder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (fd < 0) {
-    result.Status =
-        errno == ENOENT || errno == ENOTDIR ? ListStatus::Missing : ListStatus::NotReadable;
-    return result;
-  }
+  int fd = OpenFolder(linuxFolder, result);
+  if (fd < 0) return result;
   struct stat self {};
-  DIR* dir = fstat(fd, &self) == 0 ? fdopendir(fd) : nullptr;
-  if (!dir) {
+  if (fstat(fd, &self) != 0) {
     close(fd);
     result.Status = ListStatus::NotReadable;
     return result;
   }
-  result.Status = ListStatus::Ok;
-  for (;;) {
-    errno = 0;
-    const dirent* e = readdir(dir);
-    if (!e) {
-      if (errno != 0) {
-        result.Status = ListStatus::NotReadable;
-        result.Entries.clear();
-      }
-      break;
-    }
-    const char* name = e->d_name;
-    std::size_t len = std::strlen(name);
-    if (name[0] == '.' && (len == 1 || (len == 2 && name[1] == '.'))) continue;
-    if (!NameFits(name, len)) {
-      ++result.Skipped;
-      continue;
-    }
-    DirEntry& entry = result.Entries.emplace_back();
-    entry.Name.assign(name, len);
-    // An entry removed between the listing and its stat is left out.
-    if (!Describe(dirfd(dir), name, self.st_dev, entry)) result.Entries.pop_back();
-  }
-  closedir(dir);
-  std::sort(result.Entries.begin(), result.Entries.end(), ListOrder);
-  return result;
+  return ListOpenFolder(fd, self.st_dev);
+}
+
+FolderListing ListSubFolder(const std::string& linuxFolder, std::uint64_t device) {
+  FolderListing result;
+  int fd = OpenFolder(linuxFolder, result);
+  if (fd < 0) return result;
+  return ListOpenFolder(fd, static_cast<dev_t>(device));
 }
 
 bool StatPath(const std::string& linuxPath, DirEntry& out) {

@@ -113,6 +113,8 @@ void TDouble::ScanGroups(const SortedKeys& keys) {
 
 void TDouble::Execute() {
   PrepareRun();
+  // Records are only read back after the walk: collect them and write in blocks.
+  if (List) (void)List->SetWriteBehind(true);
   ConnectEvents();
   DupCount = 0;
   DupSize = 0;
@@ -141,6 +143,7 @@ void TDouble::Execute() {
   scanning.SetPercent(0);
   scanning.Show();
   Grouped = std::make_unique<TVLM>(sizeof(TResultRec), kGroupedReserve);
+  (void)Grouped->SetWriteBehind(true);
   ScanGroups(keys);
 
   List.reset();
