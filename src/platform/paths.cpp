@@ -41,10 +41,21 @@ std::optional<std::string> ToLinuxPath(std::string_view winPath) {
   if (drive.Kind == dkNone) return std::nullopt;
   std::string_view rest = winPath.substr(2);
   if (!rest.empty() && rest[0] != '\\' && rest[0] != '/') return std::nullopt;
+  // The parts are appended as they come; ".." takes the last one back off.
   std::string out = drive.Root == "/" ? std::string() : drive.Root;
-  for (std::string_view part : Components(rest, "\\/")) {
-    out += '/';
-    out += part;
+  const std::size_t base = out.size();
+  out.reserve(base + rest.size() + 1);
+  for (std::size_t pos = 0; pos <= rest.size();) {
+    std::size_t end = pos;
+    while (end < rest.size() && rest[end] != '\\' && rest[end] != '/') ++end;
+    const std::string_view part = rest.substr(pos, end - pos);
+    if (part == "..") {
+      if (out.size() > base) out.resize(out.rfind('/'));
+    } else if (!part.empty() && part != ".") {
+      out += '/';
+      out += part;
+    }
+    pos = end + 1;
   }
   if (out.empty()) out = "/";
   return out;

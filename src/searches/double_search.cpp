@@ -44,31 +44,36 @@ TResultRec TDouble::WalkRecord(std::int32_t index) {
 
 TDouble::SortedKeys TDouble::SortByName(bool noExtension) {
   const std::int32_t n = List->Count();
-  std::vector<std::string> upper(n), nameKeys(n);
-  std::vector<std::int64_t> sizes(n);
+  SortedKeys keys;
+  keys.Texts.resize(static_cast<std::size_t>(n));
+  keys.Sizes.resize(static_cast<std::size_t>(n));
   for (std::int32_t i = 0; i < n; ++i) {
     const TResultRec rec = WalkRecord(i);
-    upper[i] = CharUpperA(rec.Name.view());
-    nameKeys[i] = NameKey(rec, noExtension);
-    sizes[i] = rec.Size;
+    const std::string_view name = rec.Name.view();
+    KeyTexts& t = keys.Texts[static_cast<std::size_t>(i)];
+    t.Name = keys.Block.size();
+    t.NameLength = static_cast<std::uint8_t>(name.size());
+    keys.Block += name;
+    keys.Block += name;
+    CharUpperBuffA(keys.Block.data() + t.Name + name.size(), name.size());
+    const std::string key = NameKey(rec, noExtension);
+    t.KeyLength = static_cast<std::uint8_t>(key.size());
+    // Outside archives the key is the name or its start.
+    if (!rec.InZip && name.substr(0, key.size()) == key) {
+      t.Key = t.Name;
+    } else {
+      t.Key = keys.Block.size();
+      keys.Block += key;
+    }
+    keys.Sizes[static_cast<std::size_t>(i)] = rec.Size;
   }
   // Only the keys are sorted; a stable sort keeps equal names in walk order, as the stable
-  // merge sort of the whole list would. Upper-cased bytes compare unsigned, a prefix first.
-  SortedKeys keys;
-  keys.Order.resize(n);
+  // merge sort of the whole list would. Upper-cased bytes compare unsigned, a prefix first,
+  // as string_view compares them.
+  keys.Order.resize(static_cast<std::size_t>(n));
   std::iota(keys.Order.begin(), keys.Order.end(), 0);
-  std::stable_sort(keys.Order.begin(), keys.Order.end(), [&](std::int32_t a, std::int32_t b) {
-    return std::lexicographical_compare(
-        upper[a].begin(), upper[a].end(), upper[b].begin(), upper[b].end(), [](char x, char y) {
-          return static_cast<unsigned char>(x) < static_cast<unsigned char>(y);
-        });
-  });
-  keys.NameKeys.resize(n);
-  keys.Sizes.resize(n);
-  for (std::int32_t p = 0; p < n; ++p) {
-    keys.NameKeys[p] = std::move(nameKeys[keys.Order[p]]);
-    keys.Sizes[p] = sizes[keys.Order[p]];
-  }
+  std::stable_sort(keys.Order.begin(), keys.Order.end(),
+                   [&](std::int32_t a, std::int32_t b) { return keys.Upper(a) < keys.Upper(b); });
   return keys;
 }
 
@@ -85,9 +90,9 @@ void TDouble::ScanGroups(const SortedKeys& keys) {
   for (std::int32_t i = 1; i < n && !UserAbort; ++i) {
     if (i % 10 == 0) {
       progress.SetPercent(static_cast<std::uint8_t>(static_cast<std::int64_t>(i) * 100 / n));
-      progress.SetLine2(WalkRecord(keys.Order[i]).Name.view());
+      progress.SetLine2(keys.Name(keys.Order[i]));
     }
-    if (!SameNameAZ(keys.NameKeys[head], keys.NameKeys[i])) {
+    if (!SameNameAZ(keys.NameKey(keys.Order[head]), keys.NameKey(keys.Order[i]))) {
       newGroup = true;
       head = i;
       if (found) {
@@ -100,7 +105,7 @@ void TDouble::ScanGroups(const SortedKeys& keys) {
       continue;
     }
     ++DupCount;
-    DupSize += keys.Sizes[i];
+    DupSize += keys.Sizes[static_cast<std::size_t>(keys.Order[i])];
     if (newGroup) {
       newGroup = false;
       ++group;

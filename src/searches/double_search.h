@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/search_function.h"
@@ -33,10 +34,28 @@ class TDouble : public TFunc {
 
  private:
   // The walk list's keys in sort order: the upper-cased Name, equal names in walk order.
+  // The texts lie in one block; each position knows where its own are.
+  struct KeyTexts {
+    std::size_t Name = 0, Key = 0;  // offsets of Name (its upper case follows) and name key
+    std::uint8_t NameLength = 0, KeyLength = 0;
+  };
   struct SortedKeys {
-    std::vector<std::int32_t> Order;    // walk-list index per position
-    std::vector<std::string> NameKeys;  // name key per position
-    std::vector<std::int64_t> Sizes;    // Size per position
+    std::vector<std::int32_t> Order;  // walk-list index per position
+    std::vector<KeyTexts> Texts;      // per walk-list index
+    std::vector<std::int64_t> Sizes;  // Size per walk-list index
+    std::string Block;
+    std::string_view Name(std::int32_t index) const {
+      const KeyTexts& t = Texts[static_cast<std::size_t>(index)];
+      return {Block.data() + t.Name, t.NameLength};
+    }
+    std::string_view Upper(std::int32_t index) const {
+      const KeyTexts& t = Texts[static_cast<std::size_t>(index)];
+      return {Block.data() + t.Name + t.NameLength, t.NameLength};
+    }
+    std::string_view NameKey(std::int32_t index) const {
+      const KeyTexts& t = Texts[static_cast<std::size_t>(index)];
+      return {Block.data() + t.Key, t.KeyLength};
+    }
   };
   SortedKeys SortByName(bool noExtension);
   void ScanGroups(const SortedKeys& keys);

@@ -369,6 +369,33 @@ TEST_F(WalkerTest, ZipHitCarriesTheArchiveAndTheMember) {
   EXPECT_EQ(hits[1].InZip, 0);
 }
 
+// An archive is known by the end of its path as a pattern sees it: the first 255
+// characters, upper-cased.
+TEST_F(WalkerTest, ArchivesAreKnownByTheFirst255CharactersOfTheirPath) {
+  // "C:\" + 120 + "\" + 125 + "\" leaves six characters for a name within 255.
+  const std::string deep = std::string(120, 'd') + "/" + std::string(125, 'e');
+  tree.folder("c/" + deep);
+  MakeZip(tree.path("c/" + deep + "/a.zip"), {"fits.txt"});    // ends at character 255
+  MakeZip(tree.path("c/" + deep + "/ab.zip"), {"cut.txt"});    // its "p" is character 256
+  MakeZip(tree.path("c/" + deep + "/b.zipx"), {"other.txt"});  // cut after its ".zip"
+  MakeZip(tree.path("c/.ZIP"), {"dot.txt"});
+  MakeZip(tree.path("c/zip"), {"bare.txt"});
+  MakeZip(tree.path("c/\xe9.exe"), {"latin.txt"});
+  test::DriveEnv env("C=" + tree.path("c"));
+  TFF walker;
+  Recorder rec;
+  rec.Attach(walker);
+  walker.SetEvents(
+      nullptr, [](const TFileInfo& e) { return e.Name.view().ends_with(".txt"); }, nullptr,
+      nullptr);
+  walker.SetArchiveSearch("FIND", true);
+  walker.Init(Params("C"));
+  walker.Run();
+  const std::string folder = "C:\\" + std::string(120, 'd') + "\\" + std::string(125, 'e') + "\\";
+  EXPECT_EQ(rec.hits, (Log{"C:\\|.ZIP>dot.txt", "C:\\|\xe9.exe>latin.txt",
+                           folder + "|a.zip>fits.txt", folder + "|b.zipx>other.txt"}));
+}
+
 TEST(WalkParams, BuiltFromTheBlocks) {
   TEasyBlock easy;
   easy.PathOn = 1;

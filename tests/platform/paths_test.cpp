@@ -21,6 +21,8 @@ TEST(Paths, EngineToLinux) {
       // ".." never climbs out of the drive.
       {"C:\\..\\..\\etc", "/srv/c/etc"},
       {"C:\\A\\.\\B\\..\\C", "/srv/c/A/C"},
+      {"D:\\a\\..\\..\\b\\..", "/"},
+      {"C:\\A/B//C\\", "/srv/c/A/B/C"},
       {"F:\\A", std::nullopt},
       {"C:A", std::nullopt},
       {"\\A", std::nullopt},
