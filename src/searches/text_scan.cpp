@@ -36,6 +36,21 @@ std::size_t CopyLine(const unsigned char* from, std::size_t length, char* out, s
   return n;
 }
 
+// How common a byte is in ordinary files, roughly: the anchor of the plain search is the
+// pattern byte whose equal bytes are least common together.
+int Commonness(unsigned char b) {
+  if (b == ' ') return 255;
+  if (b >= 'a' && b <= 'z') return 200;
+  if (b == '\n' || b == '\r' || b == '\t' || b == 0) return 120;
+  if (b >= 'A' && b <= 'Z') return 60;
+  if (b >= '0' && b <= '9') return 40;
+  if (b < 32 || b >= 128) return 20;
+  return 30;
+}
+
+// Bytes looked back from an occurrence for one that ends every partial match.
+constexpr std::size_t kRestartLookBack = 64;
+
 }  // namespace
 
 bool IsWordDelimiter(unsigned char c) {
@@ -101,6 +116,9 @@ TextScanner::TextScanner(const TextScanSettings& settings, LineSink& sink)
       isFirst_[b] = true;
       firstBytes_.push_back(static_cast<unsigned char>(b));
     }
+    for (unsigned char c : pattern_)
+      for (int b = 0; b < 256; ++b) inPattern_[b] = inPattern_[b] || upper_[b] == c;
+    if (!wholeWords_) ChooseAnchor();
   }
   BeginFile();
 }
@@ -128,6 +146,7 @@ bool TextScanner::ScanBlock(const char* data, std::size_t size) {
   partial_ = wordLen_ = 0;
   nextFirst_ = {kUnknown, kUnknown};
   nextLf_ = kUnknown;
+  nextOccurrence_ = kUnknown;
   if (afterMode_) {
     RunAfterContext(0);
     return !done_;
@@ -191,7 +210,81 @@ std::size_t TextScanner::Skip(std::size_t i) {
   return end;
 }
 
+void TextScanner::ChooseAnchor() {
+  int best = std::numeric_limits<int>::max();
+  for (std::size_t j = 0; j < length_; ++j) {
+    std::vector<unsigned char> bytes;
+    int score = 0;
+    for (int b = 0; b < 256; ++b) {
+      if (upper_[b] != static_cast<unsigned char>(pattern_[j])) continue;
+      bytes.push_back(static_cast<unsigned char>(b));
+      score += Commonness(static_cast<unsigned char>(b));
+    }
+    if (bytes.size() > 2 || score >= best) continue;
+    best = score;
+    anchorAt_ = j;
+    anchorBytes_ = std::move(bytes);
+  }
+}
+
+// The first position at or after i that holds an anchor byte, or the block end.
+std::size_t TextScanner::FindAnchor(std::size_t i) const {
+  if (i >= size_) return size_;
+  const unsigned char a = anchorBytes_[0];
+  if (anchorBytes_.size() == 1) {
+    const void* p = std::memchr(data_ + i, a, size_ - i);
+    return p ? static_cast<std::size_t>(static_cast<const unsigned char*>(p) - data_) : size_;
+  }
+  const unsigned char b = anchorBytes_[1];
+#if defined(__SSE2__)
+  const __m128i va = _mm_set1_epi8(static_cast<char>(a));
+  const __m128i vb = _mm_set1_epi8(static_cast<char>(b));
+  for (; i + 16 <= size_; i += 16) {
+    const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(data_ + i));
+    const int mask =
+        _mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi8(bytes, va), _mm_cmpeq_epi8(bytes, vb)));
+    if (mask != 0) return i + static_cast<std::size_t>(__builtin_ctz(mask));
+  }
+#endif
+  for (; i < size_; ++i)
+    if (data_[i] == a || data_[i] == b) return i;
+  return size_;
+}
+
+// The start of the first whole occurrence of the pattern at or after i that fits in the
+// block, or the block end.
+std::size_t TextScanner::NextOccurrence(std::size_t i) {
+  if (nextOccurrence_ != kUnknown && nextOccurrence_ >= i) return nextOccurrence_;
+  nextOccurrence_ = size_;
+  if (size_ < length_) return size_;
+  const std::size_t lastAnchor = size_ - length_ + anchorAt_;
+  for (std::size_t q = i + anchorAt_;; ++q) {
+    q = FindAnchor(q);
+    if (q > lastAnchor) break;
+    if (WordEquals(q - anchorAt_)) {
+      nextOccurrence_ = q - anchorAt_;
+      break;
+    }
+  }
+  return nextOccurrence_;
+}
+
+// Where the byte-wise matching must resume, without a partial match at i, so as to treat
+// the occurrence as it always would: a partial match begun before the occurrence can hide
+// it. Every byte that compares equal to no pattern byte ends a partial match, so the
+// matching may resume after the last such byte; up to it nothing can match.
+std::size_t TextScanner::RestartBefore(std::size_t i, std::size_t occurrence) const {
+  if (occurrence >= size_) return size_;
+  std::size_t r = occurrence;
+  while (r > i && inPattern_[data_[r - 1]]) {
+    if (occurrence - r >= kRestartLookBack) return i;
+    --r;
+  }
+  return r;
+}
+
 std::size_t TextScanner::NextCandidate(std::size_t i) {
+  if (!anchorBytes_.empty()) return RestartBefore(i, NextOccurrence(i));
   // A candidate close by is found faster by a short look than by a call per byte value.
   const std::size_t near = firstBytes_.size() > nextFirst_.size() ? size_ : std::min(size_, i + 16);
   for (; i < near; ++i)

@@ -56,9 +56,13 @@ class TextScanner {
   std::int64_t Matches() const { return matches_; }
 
  private:
+  void ChooseAnchor();
   bool CanSkip() const;
   std::size_t Skip(std::size_t i);
   std::size_t NextCandidate(std::size_t i);
+  std::size_t NextOccurrence(std::size_t i);
+  std::size_t FindAnchor(std::size_t i) const;
+  std::size_t RestartBefore(std::size_t i, std::size_t occurrence) const;
   std::size_t NextLineFeed(std::size_t i);
   void PlainStep(std::size_t i);
   void WordStep(std::size_t i);
@@ -79,6 +83,11 @@ class TextScanner {
   std::array<unsigned char, 256> upper_{};  // the comparison's view of a byte
   std::vector<unsigned char> firstBytes_;   // bytes that compare equal to the first pattern byte
   std::array<bool, 256> isFirst_{};
+  // The plain search looks for whole occurrences by their rarest byte first: the bytes that
+  // compare equal to the pattern byte at anchorAt_ (empty when too many do).
+  std::vector<unsigned char> anchorBytes_;
+  std::size_t anchorAt_ = 0;
+  std::array<bool, 256> inPattern_{};  // bytes that compare equal to some pattern byte
   LineSink& sink_;
   std::int64_t matches_ = 0;
 
@@ -103,6 +112,7 @@ class TextScanner {
   std::size_t wordLen_ = 0;  // saturates at length_ + 1
   std::array<std::size_t, 2> nextFirst_{};
   std::size_t nextLf_ = 0;
+  std::size_t nextOccurrence_ = 0;
 };
 
 // Line feeds in [data, data + size).

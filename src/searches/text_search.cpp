@@ -32,15 +32,25 @@ std::string WithBackslash(std::string_view folder) {
 }
 
 // Fills up to size bytes unless the file ends first; a short read is not the file's end.
-std::int64_t ReadBlock(int fd, char* buf, std::size_t size) {
+// Stops without the read that would see the end once the expected bytes are in.
+std::int64_t ReadBlock(int fd, char* buf, std::size_t size, std::int64_t expected) {
   std::size_t got = 0;
   while (got < size) {
+    if (expected > 0 && static_cast<std::int64_t>(got) >= expected) break;
     const ssize_t n = read(fd, buf + got, size - got);
     if (n < 0 && errno == EINTR) continue;
     if (n <= 0) break;
     got += static_cast<std::size_t>(n);
   }
   return static_cast<std::int64_t>(got);
+}
+
+// Opens a file for reading without touching its access time where the system allows it.
+int OpenForReading(int dirFd, const char* path) {
+  constexpr int kFlags = O_RDONLY | O_NONBLOCK | O_CLOEXEC;
+  const int fd = openat(dirFd, path, kFlags | O_NOATIME);
+  if (fd >= 0 || errno != EPERM) return fd;
+  return openat(dirFd, path, kFlags);
 }
 
 // The effective number of context lines: the box's number when it is ticked and above 0.
@@ -59,7 +69,9 @@ TText::TText()
   ApplyTextDefaults(TextPar);
 }
 
-TText::~TText() = default;
+TText::~TText() {
+  CloseFolder();
+}
 
 void TText::ConnectEvents() {
   TFF::FilterEvent filter;
@@ -164,6 +176,7 @@ void TText::Execute() {
   }
   scanner_.reset();
   buffer_.reset();
+  CloseFolder();
 
   if (FoundTexts == 0) {
     InfoText(GetMsg(26) + "\r" + GetMsg(25) + std::to_string(SearchedCount));
@@ -174,16 +187,39 @@ void TText::Execute() {
 
 void TText::OnFile(const std::string& folder, const TFileInfo& entry) {
   if (!buffer_ || !scanner_) return;
-  const std::optional<std::string> path = ToLinuxPath(WithBackslash(folder) + entry.Name.str());
-  if (!path) return;
   folder_ = &folder;
   entry_ = &entry;
-  if (entry.InZip)
-    SearchMember(*path, entry);
-  else
-    SearchFile(*path, entry.Size, entry.Name.view());
+  const std::string_view name = entry.Name.view();
+  if (!entry.InZip && name.find_first_of("\\/") == std::string_view::npos && OpenFolder(folder)) {
+    // The name is one component of the Linux path: opened beside the folder's handle, the
+    // folder's path is not looked up again for every file in it.
+    SearchFile(OpenForReading(folderFd_, std::string(name).c_str()), entry.Size, name);
+  } else if (const std::optional<std::string> path =
+                 ToLinuxPath(WithBackslash(folder) + entry.Name.str())) {
+    if (entry.InZip)
+      SearchMember(*path, entry);
+    else
+      SearchFile(OpenForReading(AT_FDCWD, path->c_str()), entry.Size, name);
+  }
   folder_ = nullptr;
   entry_ = nullptr;
+}
+
+bool TText::OpenFolder(const std::string& folder) {
+  if (folderFd_ >= 0 && folder == openFolder_) return true;
+  CloseFolder();
+  const std::optional<std::string> path = ToLinuxPath(WithBackslash(folder));
+  if (!path) return false;
+  folderFd_ = open(path->c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+  if (folderFd_ < 0) return false;
+  openFolder_ = folder;
+  return true;
+}
+
+void TText::CloseFolder() {
+  if (folderFd_ >= 0) close(folderFd_);
+  folderFd_ = -1;
+  openFolder_.clear();
 }
 
 // The member goes to a temporary file, which is always deleted afterwards.
@@ -196,14 +232,13 @@ void TText::SearchMember(const std::string& archivePath, const TFileInfo& entry)
     TmyArchiveHdl archive(archivePath);
     extracted = archive.Extract(member.EntryInfo, temp);
   }
-  if (extracted) SearchFile(temp, member.EntrySize, member.EntryName.view());
+  if (extracted)
+    SearchFile(OpenForReading(AT_FDCWD, temp.c_str()), member.EntrySize, member.EntryName.view());
   std::remove(temp.c_str());
 }
 
-void TText::SearchFile(const std::string& linuxPath, std::int64_t size,
-                       std::string_view shownName) {
+void TText::SearchFile(int fd, std::int64_t size, std::string_view shownName) {
   // Regular files only: a FIFO or a device must never block the run.
-  const int fd = open(linuxPath.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
   if (fd < 0) return;
   struct stat st {};
   if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
@@ -219,9 +254,13 @@ void TText::SearchFile(const std::string& linuxPath, std::int64_t size,
   Ui().ProcessEvents();
   scanner_->BeginFile();
   newFile_ = true;
+  // The size when opened tells when the last block is in (some files say 0 and still
+  // hold bytes: those are read to their end).
+  const std::int64_t expected = st.st_size;
+  const std::size_t want = bufferSize_ - 1;
   std::int64_t done = 0;
   for (;;) {
-    const std::int64_t n = ReadBlock(fd, buffer_.get(), bufferSize_ - 1);
+    const std::int64_t n = ReadBlock(fd, buffer_.get(), want, expected - done);
     if (n <= 0) break;
     done += n;
     const bool more = scanner_->ScanBlock(buffer_.get(), static_cast<std::size_t>(n));
@@ -230,7 +269,10 @@ void TText::SearchFile(const std::string& linuxPath, std::int64_t size,
       progress_->SetPercent(
           static_cast<std::uint8_t>(std::min<std::int64_t>(100, (done * 100 + size / 2) / size)));
     Ui().ProcessEvents();
-    if (!more || UserAbort) break;
+    // A short block is the file's end.
+    if (!more || UserAbort || n < static_cast<std::int64_t>(want) ||
+        (expected > 0 && done >= expected))
+      break;
   }
   // Also after Cancel: a hit already counted keeps its line.
   scanner_->EndFile();

@@ -72,7 +72,11 @@ class TText : public TFunc, private LineSink {
 
  private:
   void Line(LineRole role, std::int32_t number, std::string_view text) override;
-  void SearchFile(const std::string& linuxPath, std::int64_t size, std::string_view shownName);
+  // Searches an open file (-1: nothing to search) and closes it.
+  void SearchFile(int fd, std::int64_t size, std::string_view shownName);
+  // A handle on the folder of the files being searched, kept while they come from it.
+  bool OpenFolder(const std::string& folder);
+  void CloseFolder();
   void SearchMember(const std::string& archivePath, const TFileInfo& entry);
   TTextResultRec RowOfCurrentFile() const;
   bool ReadText(std::int32_t index, TTextResultRec& rec);
@@ -95,6 +99,8 @@ class TText : public TFunc, private LineSink {
   bool newFile_ = false;     // no file record written yet for the current file
   const std::string* folder_ = nullptr;
   const TFileInfo* entry_ = nullptr;
+  int folderFd_ = -1;
+  std::string openFolder_;
 };
 
 }  // namespace nvk
