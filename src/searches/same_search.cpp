@@ -12,6 +12,7 @@
 #include "platform/ui_seam.h"
 #include "platform/zip_archive.h"
 #include "searches/content_groups.h"
+#include "searches/content_groups_small.h"
 #include "searches/quick_sum.h"
 #include "searches/same_group_scan.h"
 #include "services/formatting.h"
@@ -94,9 +95,23 @@ void TSame::AddRecord(const std::string& folder, const TFileInfo& entry) {
   rec.InZip = entry.InZip;
   if (entry.InZip) rec.ZipEntry = entry.ZipEntry;
   rec.Kind = RowKindOf(entry.Attr, entry.InZip != 0);
+  // The quick sum is taken when the file meets another of its size (TakesQuickSum).
   rec.QuickSum = 0;
-  if (rec.Size < kQuickSumSizeLimit && !entry.InZip) rec.QuickSum = QuickSum(LinuxPathOf(rec));
   if (List) (void)List->Add(&rec);
+}
+
+bool TakesQuickSum(const TResultRec& rec) {
+  return rec.Size < kQuickSumSizeLimit && !rec.InZip;
+}
+
+void TSame::FillQuickSums() {
+  if (!List) return;
+  for (std::int32_t i = 0; i < List->Count(); ++i) {
+    TResultRec rec = WalkRecord(i);
+    if (!TakesQuickSum(rec)) continue;
+    rec.QuickSum = QuickSum(LinuxPathOf(rec));
+    (void)List->Put(i, &rec);
+  }
 }
 
 TResultRec TSame::WalkRecord(std::int32_t index) {
@@ -131,32 +146,53 @@ void TSame::ScanGroups(const std::vector<std::int32_t>& order,
     Ui().ProcessEvents();
     return !UserAbort;
   };
-  events.Classify = [&](std::int32_t lo, std::int32_t hi) {
+  std::string store;  // the contents of a class of small files
+  // Quick sums by walk position, taken for the records that meet others of their size.
+  std::vector<std::uint32_t> quickSums(order.size(), 0);
+  events.Classify = [&](std::int32_t lo, std::int32_t hi) -> std::optional<std::vector<int>> {
+    std::vector<TResultRec> recs;
+    bool small = sizes[lo] * (hi - lo) <= kSmallClassBytes;
+    for (std::int32_t p = lo; p < hi; ++p) {
+      recs.push_back(WalkRecord(order[p]));
+      small = small && TakesQuickSum(recs.back());
+    }
+    const auto progressOf = [&](std::size_t i) {
+      progress.SetLine2(recs[i].Name.str());
+      return !UserAbort;
+    };
+    if (small) {
+      // Small plain files are read once, for their quick sums and their contents.
+      std::vector<std::string> paths;
+      for (const TResultRec& rec : recs) paths.push_back(LinuxPathOf(rec));
+      std::optional<SmallClasses> found = SmallContentClasses(paths, sizes[lo], store, progressOf);
+      if (!found) return std::nullopt;
+      for (std::int32_t p = lo; p < hi; ++p) quickSums[order[p]] = found->QuickSums[p - lo];
+      return std::move(found->Classes);
+    }
     ExtractedMembers members;
     std::vector<ContentSource> sources;
-    std::vector<std::string> names;
     for (std::int32_t p = lo; p < hi; ++p) {
-      const TResultRec rec = WalkRecord(order[p]);
+      const TResultRec& rec = recs[p - lo];
       ContentSource src;
       if (rec.InZip) {
         src.LinuxPath = members.Extract(rec);
       } else {
         src.LinuxPath = LinuxPathOf(rec);
-        if (rec.Size < kQuickSumSizeLimit) src.QuickSum = rec.QuickSum;
+        if (TakesQuickSum(rec)) {
+          src.QuickSum = QuickSum(src.LinuxPath);
+          quickSums[order[p]] = *src.QuickSum;
+        }
       }
       sources.push_back(std::move(src));
-      names.push_back(rec.Name.str());
     }
-    return ContentClasses(sources, sizes[lo], buffer, [&](std::size_t i) {
-      progress.SetLine2(names[i]);
-      return !UserAbort;
-    });
+    return ContentClasses(sources, sizes[lo], buffer, progressOf);
   };
   events.Group = [&](const std::vector<std::int32_t>& positions) {
     ++group;
     for (std::int32_t p : positions) {
       TResultRec rec = WalkRecord(order[p]);
       rec.Group = group;
+      rec.QuickSum = quickSums[order[p]];
       (void)Grouped->Add(&rec);
     }
     const auto members = static_cast<std::int32_t>(positions.size()) - 1;
@@ -189,6 +225,8 @@ void TSame::Execute() {
   Walker.Run();
   walkProgress.Hide();
   if (FoundCount < 2 || UserAbort) {
+    // The walk list stays as it is, quick sums and all.
+    FillQuickSums();
     InfoMsg(9);
     return;
   }

@@ -39,7 +39,12 @@ class TSame : public TFunc {
   void ScanGroups(const std::vector<std::int32_t>& order, const std::vector<std::int64_t>& sizes,
                   const CompareBuffer& buffer);
   TResultRec WalkRecord(std::int32_t index);
+  // Quick sums for every record of the walk list that takes one.
+  void FillQuickSums();
 };
+
+// Small plain files get a quick sum; zip members and larger files keep 0.
+bool TakesQuickSum(const TResultRec& rec);
 
 // The size the content comparison uses: the member's size for a zip member.
 std::int64_t ComparedSize(const TResultRec& rec);

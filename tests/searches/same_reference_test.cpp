@@ -8,6 +8,7 @@
 #include "platform/paths.h"
 #include "platform/zip_archive.h"
 #include "same_fixture.h"
+#include "searches/quick_sum.h"
 #include "searches/same_search.h"
 #include "services/files_equal.h"
 #include "services/system_folders.h"
@@ -16,20 +17,22 @@
 namespace nvk {
 namespace {
 
-// Keeps a copy of every record of the walk list.
+std::string LinuxPath(const TResultRec& rec) {
+  return ToLinuxPath(rec.Folder.str() + rec.Name.str()).value_or("");
+}
+
+// Keeps a copy of every record of the walk list, with the quick sum that the record carries
+// by the time it is shown.
 struct RecordingSame : TSame {
   void AddRecord(const std::string& folder, const TFileInfo& entry) override {
     TSame::AddRecord(folder, entry);
     TResultRec rec;
     std::memcpy(&rec, List->Get(List->Count() - 1), sizeof rec);
+    rec.QuickSum = TakesQuickSum(rec) ? QuickSum(LinuxPath(rec)) : 0;
     walked.push_back(rec);
   }
   std::vector<TResultRec> walked;
 };
-
-std::string LinuxPath(const TResultRec& rec) {
-  return ToLinuxPath(rec.Folder.str() + rec.Name.str()).value_or("");
-}
 
 // The record's bytes as a file: the file itself, or its member extracted to a temporary
 // file (removed by the caller); empty when the member cannot be extracted.

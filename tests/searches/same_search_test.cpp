@@ -140,23 +140,52 @@ TEST(SameSearchTest, WalkListIsHandedOnAndMadeAnewForTheNextRun) {
   EXPECT_EQ(rig.func->DupCount, 2);
 }
 
+// Quick sums of the records as shown, by folder and name.
+std::map<std::string, std::uint32_t> QuickSums(TVLM& list) {
+  std::map<std::string, std::uint32_t> sums;
+  for (std::int32_t i = 0; i < list.Count(); ++i) {
+    TResultRec rec;
+    std::memcpy(&rec, list.Get(i), sizeof rec);
+    if (rec.Kind != rkSeparator) sums[rec.Folder.str() + rec.Name.str()] = rec.QuickSum;
+  }
+  return sums;
+}
+
 TEST(SameSearchTest, QuickSumIsTakenForSmallPlainFilesOnly) {
-  struct RecordingSame : TSame {
+  test::SearchRig<TSame> rig;
+  for (const std::string folder : {"c/a/", "c/b/"}) {
+    rig.tree.file(folder + "abc", "abc");
+    rig.tree.file(folder + "long", std::string(6000, '\x01'));
+    rig.tree.file(folder + "large", std::string(30000, '\x01'));
+  }
+  rig.tree.file("c/b/other", "abd");  // same size, other content
+  rig.Run();
+  ASSERT_EQ(rig.listsShown, 1);
+  EXPECT_EQ(QuickSums(*rig.func->Grouped),
+            (std::map<std::string, std::uint32_t>{{"C:\\a\\abc", 97 + 98 + 99},
+                                                  {"C:\\b\\abc", 97 + 98 + 99},
+                                                  {"C:\\a\\long", 5120},
+                                                  {"C:\\b\\long", 5120},
+                                                  {"C:\\a\\large", 0},
+                                                  {"C:\\b\\large", 0}}));
+}
+
+TEST(SameSearchTest, WalkListKeptAfterCancelHasItsQuickSums) {
+  struct CancelledSame : TSame {
     void AddRecord(const std::string& folder, const TFileInfo& entry) override {
       TSame::AddRecord(folder, entry);
-      TResultRec rec;
-      std::memcpy(&rec, List->Get(List->Count() - 1), sizeof rec);
-      sums[rec.Name.str()] = rec.QuickSum;
+      if (List->Count() == 2) UserAbort = true;
     }
-    std::map<std::string, std::uint32_t> sums;
   };
-  test::SearchRig<RecordingSame> rig;
-  rig.tree.file("c/abc", "abc");
-  rig.tree.file("c/long", std::string(6000, '\x01'));
-  rig.tree.file("c/large", std::string(30000, '\x01'));
+  test::SearchRig<CancelledSame> rig;
+  rig.tree.file("c/a/x", "dup");
+  rig.tree.file("c/b/y", "dup");
+  rig.tree.file("c/b/z", "dup");
   rig.Run();
-  EXPECT_EQ(rig.func->sums, (std::map<std::string, std::uint32_t>{
-                                {"abc", 97 + 98 + 99}, {"long", 5120}, {"large", 0}}));
+  ASSERT_NE(rig.func->List, nullptr);
+  const std::map<std::string, std::uint32_t> sums = QuickSums(*rig.func->List);
+  ASSERT_EQ(sums.size(), 2u);
+  for (const auto& [path, sum] : sums) EXPECT_EQ(sum, 100u + 117 + 112) << path;
 }
 
 TEST(SameSearchTest, AbortDuringTheWalkSaysNoFilesFound) {
