@@ -17,8 +17,8 @@
 namespace nvk {
 
 TDouble::TDouble()
-    : TFunc("DoubleEasyPar", "DoubleExtPar", "Search for Duplicates by Name", "Duplicates by Name",
-            true, sizeof(TResultRec)) {
+    : TDuplicateSearch("DoubleEasyPar", "DoubleExtPar", "Search for Duplicates by Name",
+                       "Duplicates by Name", true, sizeof(TResultRec)) {
   FuncId = "DOUBLE";
 }
 
@@ -34,12 +34,6 @@ void TDouble::ConnectEvents() {
         ++FoundCount;
       },
       std::move(filter), [this](const std::string& f) { ShowProgress(f); }, [this] { IdleStep(); });
-}
-
-TResultRec TDouble::WalkRecord(std::int32_t index) {
-  TResultRec rec{};
-  if (const void* p = List->Get(index)) std::memcpy(&rec, p, sizeof rec);
-  return rec;
 }
 
 TDouble::SortedKeys TDouble::SortByName(bool noExtension) {
@@ -151,29 +145,8 @@ void TDouble::Execute() {
   (void)Grouped->SetWriteBehind(true);
   ScanGroups(keys);
 
-  List.reset();
-  ListReleased = 1;
-  ListRef = Grouped.get();
   scanning.Hide();
-  if (DupCount == 0) {
-    InfoMsg(9);
-    return;
-  }
-  OpenResultList();
-}
-
-std::string TDouble::SummaryText() {
-  return GetMsg(16) + " " + std::to_string(DupCount) + " - " + FormatSize(false, DupSize);
-}
-
-void TDouble::PutListHeader(TListFileHeader& header) const {
-  header.DuplicateCount = DupCount;
-  header.DuplicateSize = DupSize;
-}
-
-void TDouble::TakeListHeader(const TListFileHeader& header) {
-  DupCount = header.DuplicateCount;
-  DupSize = header.DuplicateSize;
+  FinishGroupedRun();
 }
 
 }  // namespace nvk

@@ -8,11 +8,11 @@
 #include <string_view>
 #include <vector>
 
-#include "core/search_function.h"
+#include "searches/duplicate_search.h"
 
 namespace nvk {
 
-class TDouble : public TFunc {
+class TDouble : public TDuplicateSearch {
  public:
   static constexpr std::uint16_t kGroupedReserve = 1000;
 
@@ -20,17 +20,6 @@ class TDouble : public TFunc {
 
   void ConnectEvents() override;
   void Execute() override;
-  std::string SummaryText() override;
-  // The duplicate count and size go to and come from a list file's header.
-  void PutListHeader(TListFileHeader& header) const override;
-  void TakeListHeader(const TListFileHeader& header) override;
-
-  // The result of the last run: groups of equally named files, separated by separators.
-  std::unique_ptr<TVLM> Grouped;
-  // Files named as the file before them (group heads not counted), and their bytes. The
-  // list files store these two after each other.
-  std::int32_t DupCount = 0;
-  std::int64_t DupSize = 0;
 
  private:
   // The walk list's keys in sort order: the upper-cased Name, equal names in walk order.
@@ -59,7 +48,6 @@ class TDouble : public TFunc {
   };
   SortedKeys SortByName(bool noExtension);
   void ScanGroups(const SortedKeys& keys);
-  TResultRec WalkRecord(std::int32_t index);
 };
 
 }  // namespace nvk

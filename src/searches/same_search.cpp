@@ -62,8 +62,8 @@ std::int64_t ComparedSize(const TResultRec& rec) {
 }
 
 TSame::TSame()
-    : TFunc("SameEasyPar", "SameExtPar", "Search for Duplicates by Content",
-            "Duplicates by Content", true, sizeof(TResultRec)) {
+    : TDuplicateSearch("SameEasyPar", "SameExtPar", "Search for Duplicates by Content",
+                       "Duplicates by Content", true, sizeof(TResultRec)) {
   FuncId = "SAME";
 }
 
@@ -112,12 +112,6 @@ void TSame::FillQuickSums() {
     rec.QuickSum = QuickSum(LinuxPathOf(rec));
     (void)List->Put(i, &rec);
   }
-}
-
-TResultRec TSame::WalkRecord(std::int32_t index) {
-  TResultRec rec{};
-  if (const void* p = List->Get(index)) std::memcpy(&rec, p, sizeof rec);
-  return rec;
 }
 
 std::vector<std::int32_t> TSame::SortBySize(std::vector<std::int64_t>& sortedSizes) {
@@ -247,30 +241,9 @@ void TSame::Execute() {
   ScanGroups(order, sizes, buffer);
 
   buffer.Release();
-  List.reset();
-  ListReleased = 1;
-  ListRef = Grouped.get();
   scanning.Hide();
   Ui().ProcessEvents();
-  if (DupCount == 0) {
-    InfoMsg(9);
-    return;
-  }
-  OpenResultList();
-}
-
-std::string TSame::SummaryText() {
-  return GetMsg(16) + " " + std::to_string(DupCount) + " - " + FormatSize(false, DupSize);
-}
-
-void TSame::PutListHeader(TListFileHeader& header) const {
-  header.DuplicateCount = DupCount;
-  header.DuplicateSize = DupSize;
-}
-
-void TSame::TakeListHeader(const TListFileHeader& header) {
-  DupCount = header.DuplicateCount;
-  DupSize = header.DuplicateSize;
+  FinishGroupedRun();
 }
 
 }  // namespace nvk

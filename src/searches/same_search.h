@@ -6,12 +6,12 @@
 #include <string>
 #include <vector>
 
-#include "core/search_function.h"
 #include "searches/content_groups_io.h"
+#include "searches/duplicate_search.h"
 
 namespace nvk {
 
-class TSame : public TFunc {
+class TSame : public TDuplicateSearch {
  public:
   static constexpr std::uint16_t kGroupedReserve = 2000;
 
@@ -20,17 +20,6 @@ class TSame : public TFunc {
   void ConnectEvents() override;
   void AddRecord(const std::string& folder, const TFileInfo& entry) override;
   void Execute() override;
-  std::string SummaryText() override;
-  // The duplicate count and size go to and come from a list file's header.
-  void PutListHeader(TListFileHeader& header) const override;
-  void TakeListHeader(const TListFileHeader& header) override;
-
-  // The result of the last run: groups of identical files, each followed by a separator.
-  std::unique_ptr<TVLM> Grouped;
-  // Files identical to an earlier file (group heads not counted), and their bytes. The list
-  // files store these two after each other.
-  std::int32_t DupCount = 0;
-  std::int64_t DupSize = 0;
 
  private:
   // Positions of the walk list in order of decreasing compared size, equal sizes in walk
@@ -38,7 +27,6 @@ class TSame : public TFunc {
   std::vector<std::int32_t> SortBySize(std::vector<std::int64_t>& sortedSizes);
   void ScanGroups(const std::vector<std::int32_t>& order, const std::vector<std::int64_t>& sizes,
                   const CompareBuffer& buffer);
-  TResultRec WalkRecord(std::int32_t index);
   // Quick sums for every record of the walk list that takes one.
   void FillQuickSums();
 };

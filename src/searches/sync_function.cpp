@@ -233,10 +233,6 @@ bool TAbgleich::IsMarked(std::int32_t index) {
   return state != ssIncluded && state != ssOverwritten;
 }
 
-bool TAbgleich::IsDeleted(std::int32_t index) {
-  return GetKind(index) == rkDeleted;
-}
-
 void TAbgleich::MarkDeleted(std::int32_t index) {
   TSyncRec rec;
   if (!ReadRow(index, rec) || rec.Kind == ssSeparator) return;

@@ -39,7 +39,6 @@ class TAbgleich : public TFunc {
   FormattedRow FormatRecord(std::int32_t index) override;
   FormattedRow FormatRecordSeparated(std::int32_t index, std::string_view separator) override;
   bool IsMarked(std::int32_t index) override;
-  bool IsDeleted(std::int32_t index) override;
   void MarkDeleted(std::int32_t index) override;
   void Rename(std::int32_t index, std::string_view folder, std::string_view name) override;
   std::uint8_t GetKind(std::int32_t index) override;

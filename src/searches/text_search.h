@@ -35,8 +35,6 @@ class TText : public TFunc, private LineSink {
   FormattedRow FormatRecordSeparated(std::int32_t index, std::string_view separator) override;
   std::string SecondText() override;
   std::int32_t RecordCount() override;
-  bool IsMarked(std::int32_t index) override;
-  bool IsDeleted(std::int32_t index) override;
   void MarkDeleted(std::int32_t index) override;
   void Rename(std::int32_t index, std::string_view folder, std::string_view name) override;
   std::uint8_t GetKind(std::int32_t index) override;

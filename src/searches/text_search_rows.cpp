@@ -89,14 +89,6 @@ std::int32_t TText::RecordCount() {
   return textList_->Count();
 }
 
-bool TText::IsMarked(std::int32_t index) {
-  return GetKind(index) >= 1;
-}
-
-bool TText::IsDeleted(std::int32_t index) {
-  return GetKind(index) == rkDeleted;
-}
-
 void TText::MarkDeleted(std::int32_t index) {
   TTextResultRec rec;
   if (!ReadText(index, rec)) return;

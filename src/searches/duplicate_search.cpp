@@ -1,0 +1,42 @@
+#include "searches/duplicate_search.h"
+
+#include <cstring>
+
+#include "core/list_file_format.h"
+#include "services/formatting.h"
+#include "services/messages.h"
+
+namespace nvk {
+
+std::string TDuplicateSearch::SummaryText() {
+  return GetMsg(16) + " " + std::to_string(DupCount) + " - " + FormatSize(false, DupSize);
+}
+
+void TDuplicateSearch::PutListHeader(TListFileHeader& header) const {
+  header.DuplicateCount = DupCount;
+  header.DuplicateSize = DupSize;
+}
+
+void TDuplicateSearch::TakeListHeader(const TListFileHeader& header) {
+  DupCount = header.DuplicateCount;
+  DupSize = header.DuplicateSize;
+}
+
+TResultRec TDuplicateSearch::WalkRecord(std::int32_t index) {
+  TResultRec rec{};
+  if (const void* p = List->Get(index)) std::memcpy(&rec, p, sizeof rec);
+  return rec;
+}
+
+void TDuplicateSearch::FinishGroupedRun() {
+  List.reset();
+  ListReleased = 1;
+  ListRef = Grouped.get();
+  if (DupCount == 0) {
+    InfoMsg(9);
+    return;
+  }
+  OpenResultList();
+}
+
+}  // namespace nvk
