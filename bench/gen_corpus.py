@@ -115,8 +115,8 @@ class Plan:
         mb_files = []
         for i in range(n_mb):
             size = int(math.exp(rng.uniform(math.log(1 << 20), math.log(8 << 20))))
-            spec = self.new_content(size, needle=(i == 0))
-            mb_files.append(self.add_file(pick(), "u", spec, f"big{i}.log"))
+            plan = self.new_content(size, needle=(i == 0))
+            mb_files.append(self.add_file(pick(), "u", plan, f"big{i}.log"))
         for d in big_dirs:
             prefix = rng.choice(ct.WORDS)
             for j in range(big_entries):
@@ -199,8 +199,8 @@ class Plan:
 
 
 # content ---------------------------------------------------------------------------------
-def unique_bytes(spec):
-    serial, line, size, fracs = spec
+def unique_bytes(plan):
+    serial, line, size, fracs = plan
     start = POOL_STARTS[line]
     data = bytearray(POOL[start : start + size])
     while len(data) < size:

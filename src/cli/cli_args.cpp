@@ -117,8 +117,8 @@ const std::array<OptionSpec, 33> kOptions{{
 // clang-format on
 
 const OptionSpec* FindOption(std::string_view name) {
-  for (const OptionSpec& spec : kOptions)
-    if (spec.Name == name) return &spec;
+  for (const OptionSpec& option : kOptions)
+    if (option.Name == name) return &option;
   return nullptr;
 }
 
@@ -212,12 +212,12 @@ ParseOutcome ParseArgs(const std::vector<std::string>& args) {
     }
     const std::size_t eq = arg.find('=');
     const std::string name = arg.substr(0, eq);
-    const OptionSpec* spec = FindOption(name);
-    if (!spec || !spec->Set) return Fail("unknown option '" + name + "'");
-    if ((spec->Commands & Bit(a.Cmd)) == 0 && spec->Commands != ~0u)
+    const OptionSpec* option = FindOption(name);
+    if (!option || !option->Set) return Fail("unknown option '" + name + "'");
+    if ((option->Commands & Bit(a.Cmd)) == 0 && option->Commands != ~0u)
       return Fail(std::string(CommandName(a.Cmd)) + " does not take " + name);
     std::string value;
-    if (spec->TakesValue) {
+    if (option->TakesValue) {
       if (eq != std::string::npos) {
         value = arg.substr(eq + 1);
       } else if (i + 1 < args.size()) {
@@ -228,7 +228,7 @@ ParseOutcome ParseArgs(const std::vector<std::string>& args) {
     } else if (eq != std::string::npos) {
       return Fail(name + " takes no value");
     }
-    if (std::string error = spec->Set(a, value); !error.empty()) return Fail(error);
+    if (std::string error = option->Set(a, value); !error.empty()) return Fail(error);
   }
   if (a.Help) return {a, {}};
   if (std::string error = TakePositionals(a, words); !error.empty()) return Fail(error);

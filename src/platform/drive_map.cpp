@@ -69,12 +69,12 @@ std::string_view KindName(TDriveKind kind) {
   return "none";
 }
 
-DriveMapTable ParseDriveSpec(std::string_view spec, std::vector<std::string>& problems) {
+DriveMapTable ParseDriveSpec(std::string_view drives, std::vector<std::string>& problems) {
   DriveMapTable table = EmptyTable();
-  while (!spec.empty()) {
-    std::size_t semi = spec.find(';');
-    std::string_view item = Trim(spec.substr(0, semi));
-    spec = semi == std::string_view::npos ? std::string_view() : spec.substr(semi + 1);
+  while (!drives.empty()) {
+    std::size_t semi = drives.find(';');
+    std::string_view item = Trim(drives.substr(0, semi));
+    drives = semi == std::string_view::npos ? std::string_view() : drives.substr(semi + 1);
     if (item.empty()) continue;
     auto skip = [&](const char* why) {
       problems.push_back("NVK_DRIVES item \"" + std::string(item) + "\": " + why);
@@ -124,9 +124,9 @@ void ReloadDriveMap() {
 const DriveMapTable& CurrentDriveMap() {
   DriveMapState& st = State();
   if (st.Table) return *st.Table;
-  const char* spec = std::getenv("NVK_DRIVES");
-  if (spec && *spec)
-    st.Table = ParseDriveSpec(spec, st.Problems);
+  const char* drives = std::getenv("NVK_DRIVES");
+  if (drives && *drives)
+    st.Table = ParseDriveSpec(drives, st.Problems);
   else
     st.Table = DriveMapFromSystem();
   return *st.Table;

@@ -36,7 +36,7 @@ const std::vector<std::string>& DriveMapProblems();
 
 // Parses an NVK_DRIVES text such as "C=/srv/data;D=/mnt/usb:removable".
 // Malformed items are skipped and described in problems.
-DriveMapTable ParseDriveSpec(std::string_view spec, std::vector<std::string>& problems);
+DriveMapTable ParseDriveSpec(std::string_view drives, std::vector<std::string>& problems);
 
 // The mapping of a letter (any case); a dkNone entry for anything else.
 const DriveMapping& DriveOf(char letter);

@@ -20,8 +20,8 @@ void ResetDriveTable() {
   ReloadDriveMap();
   // Without NVK_DRIVES the mount table is read on first use, not here: restoring a test's
   // environment must not scan the host's mounts.
-  const char* spec = std::getenv("NVK_DRIVES");
-  if (spec && *spec)
+  const char* drives = std::getenv("NVK_DRIVES");
+  if (drives && *drives)
     BuildDriveTable();
   else
     DriveTable = {};

@@ -13,7 +13,7 @@ namespace {
 class DriveTableTest : public ::testing::Test {
  protected:
   test::TempTree tree;
-  std::string Spec() {
+  std::string DriveText() {
     tree.folder("c");
     tree.folder("ram");
     tree.folder("nas");
@@ -25,7 +25,7 @@ class DriveTableTest : public ::testing::Test {
 };
 
 TEST_F(DriveTableTest, KindsAndReadiness) {
-  test::DriveEnv env(Spec());
+  test::DriveEnv env(DriveText());
   const std::tuple<char, TDriveKind, int> cases[] = {
       {'C', dkFixed, 2}, {'D', dkRemovable, 0}, {'E', dkRemote, 2}, {'F', dkRAMDisk, 2},
       {'G', dkCDROM, 2}, {'H', dkCDROM, 0},     {'A', dkNone, 0},   {'Z', dkNone, 0},
@@ -41,7 +41,7 @@ TEST_F(DriveTableTest, KindsAndReadiness) {
 }
 
 TEST_F(DriveTableTest, DiskSpace) {
-  test::DriveEnv env(Spec());
+  test::DriveEnv env(DriveText());
   std::int64_t total = -1, freeBytes = -1;
   EXPECT_TRUE(GetDiskSpace('C', total, freeBytes));
   EXPECT_GT(total, 0);
@@ -72,7 +72,7 @@ TEST_F(DriveTableTest, UnreadableRootIsNotReady) {
 }
 
 TEST_F(DriveTableTest, LabelOfAPlainFolderIsEmpty) {
-  test::DriveEnv env(Spec());
+  test::DriveEnv env(DriveText());
   EXPECT_EQ(GetVolumeLabel('C'), "");
   EXPECT_EQ(GetVolumeLabel('Q'), "");
 }

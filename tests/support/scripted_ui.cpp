@@ -196,12 +196,12 @@ void ScriptedUi::SetClipboardText(std::string_view text) {
   Note("clipboard: " + clipboard_);
 }
 
-std::optional<std::string> ScriptedUi::OpenFileName(const FileDialogSpec& spec) {
-  return NextPath("open-file", spec.Title);
+std::optional<std::string> ScriptedUi::OpenFileName(const FileDialogSpec& dialog) {
+  return NextPath("open-file", dialog.Title);
 }
 
-std::optional<std::string> ScriptedUi::SaveFileName(const FileDialogSpec& spec) {
-  return NextPath("save-file", spec.Title);
+std::optional<std::string> ScriptedUi::SaveFileName(const FileDialogSpec& dialog) {
+  return NextPath("save-file", dialog.Title);
 }
 
 std::optional<std::string> ScriptedUi::PickFolder(std::string_view title, std::string_view) {

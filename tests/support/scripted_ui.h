@@ -106,8 +106,8 @@ class ScriptedUi : public UiSeam {
   void ReleaseWindow(ProgressWindow window) override;
   void SetClipboardText(std::string_view text) override;
   std::string ClipboardText() override { return clipboard_; }
-  std::optional<std::string> OpenFileName(const FileDialogSpec& spec) override;
-  std::optional<std::string> SaveFileName(const FileDialogSpec& spec) override;
+  std::optional<std::string> OpenFileName(const FileDialogSpec& dialog) override;
+  std::optional<std::string> SaveFileName(const FileDialogSpec& dialog) override;
   std::optional<std::string> PickFolder(std::string_view title, std::string_view initial) override;
   void SetShowHints(bool on) override;
   bool PrinterAvailable() override { return printer_; }

@@ -70,10 +70,10 @@ static void setOrUnset(const char* name, bool had, const std::string& value) {
     unsetenv(name);
 }
 
-DriveEnv::DriveEnv(const std::string& spec, const std::string& dataDir) {
+DriveEnv::DriveEnv(const std::string& drives, const std::string& dataDir) {
   if (const char* v = std::getenv("NVK_DRIVES")) hadDrives_ = true, oldDrives_ = v;
   if (const char* v = std::getenv("NVK_DATA_DIR")) hadData_ = true, oldData_ = v;
-  setenv("NVK_DRIVES", spec.c_str(), 1);
+  setenv("NVK_DRIVES", drives.c_str(), 1);
   if (!dataDir.empty()) setenv("NVK_DATA_DIR", dataDir.c_str(), 1);
   ResetDriveTable();
 }

@@ -32,7 +32,7 @@ class TempTree {
 // rebuilds the drive map and table; restores the previous values afterwards.
 class DriveEnv {
  public:
-  explicit DriveEnv(const std::string& spec, const std::string& dataDir = {});
+  explicit DriveEnv(const std::string& drives, const std::string& dataDir = {});
   ~DriveEnv();
   DriveEnv(const DriveEnv&) = delete;
   DriveEnv& operator=(const DriveEnv&) = delete;
