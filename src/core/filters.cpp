@@ -92,4 +92,9 @@ bool ExtendedFilter(const TExtendedBlock& block, const TFileInfo& entry) {
   return true;
 }
 
+bool ExtendedFilterNeedsData(const TExtendedBlock& block) {
+  return block.AttrArchive || block.AttrReadOnly || block.AttrHidden || block.AttrSystem ||
+         block.SizeOn || block.DateOn;
+}
+
 }  // namespace nvk

@@ -16,5 +16,7 @@ std::string PrepareName(std::string_view name, std::string_view pattern);
 bool EasyFilter(const TEasyBlock& block, const TFileInfo& entry);
 // Exclude list, include list, attributes, size, date; the first failing step rejects.
 bool ExtendedFilter(const TExtendedBlock& block, const TFileInfo& entry);
+// Whether ExtendedFilter looks at more than the name: an attribute, the size or the date.
+bool ExtendedFilterNeedsData(const TExtendedBlock& block);
 
 }  // namespace nvk

@@ -157,8 +157,9 @@ bool TFF::WholeTreeExcluded(const std::string& folder) const {
 void TFF::WalkFolder(const std::string& folder, const std::string& linuxFolder,
                      const std::uint64_t* device) {
   if (Aborted()) return;
+  const FileData files = dataLater_ ? FileData::Later : FileData::Now;
   const FolderListing listing =
-      device ? ListSubFolder(linuxFolder, *device) : ListFolder(linuxFolder);
+      device ? ListSubFolder(linuxFolder, *device, files) : ListFolder(linuxFolder, files);
   if (listing.Status != ListStatus::Ok) return;
   Skipped += listing.Skipped;
   // A sub-folder always holds "." and ".." on the original platform; only an empty root
@@ -185,6 +186,7 @@ void TFF::WalkFolder(const std::string& folder, const std::string& linuxFolder,
 
 void TFF::ReportEntries(const std::string& folder, const std::string& linuxFolder,
                         const FolderListing& listing) {
+  linuxFolder_ = &linuxFolder;
   for (const DirEntry& e : listing.Entries) {
     if (Aborted()) return;
     if ((e.Attr & faDirectory) && !reportFolders_) continue;

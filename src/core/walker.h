@@ -59,6 +59,11 @@ class TFF {
   // Zip members are listed only for the functions "FIND", "TEXT", "SAME" and "DOUBLE" and
   // only while the zip option is on.
   void SetArchiveSearch(std::string_view funcId, bool searchZip);
+  // For a filter that judges by name alone: regular files are reported with DataLater data
+  // (no Size, no Date, no read-only bit); the caller fetches what it keeps with
+  // FetchFileData. Off unless set; Init leaves it.
+  void SetFileDataLater(bool later) { dataLater_ = later; }
+  bool FileDataLater() const { return dataLater_; }
 
   // Clears UserAbort and the stop flag, takes the parameters, resets Skipped.
   void Init(const TWalkParams& params);
@@ -76,6 +81,9 @@ class TFF {
   // The folder to search as Run leaves it (without a leading backslash).
   const std::string& Path() const { return path_; }
   const IdleEvent& OnIdle() const { return onIdle_; }
+  // The Linux path of the folder whose entries are being reported (valid in the file and
+  // filter callbacks only).
+  const std::string& LinuxFolder() const { return *linuxFolder_; }
 
   // Entries and folders not reported or walked because a path would not be stored
   // faithfully (a name with a backslash or over 200 bytes, a path over 255 characters).
@@ -101,6 +109,8 @@ class TFF {
   bool pathOn_ = false, subFolders_ = false, pathNotOn_ = false, subFoldersNot_ = false;
   bool reportFolders_ = false;
   bool searchArchives_ = false;
+  bool dataLater_ = false;
+  const std::string* linuxFolder_ = nullptr;
   std::uint16_t attrMask_ = 0;
   TDriveSelection drives_;
   std::string path_, pathNot_;

@@ -85,7 +85,7 @@ struct RawDirent {
   char Name[1];
 };
 
-FolderListing ListOpenFolder(int fd, dev_t device) {
+FolderListing ListOpenFolder(int fd, dev_t device, FileData files) {
   FolderListing result;
   result.Status = ListStatus::Ok;
   result.Device = device;
@@ -110,6 +110,11 @@ FolderListing ListOpenFolder(int fd, dev_t device) {
       }
       DirEntry& entry = result.Entries.emplace_back();
       entry.Name.assign(name, len);
+      if (files == FileData::Later && e->Type == DT_REG) {
+        entry.Attr = AttrOf(entry.Name, S_IFREG | S_IWUSR);
+        entry.DataLater = true;
+        continue;
+      }
       // An entry removed between the listing and its stat is left out.
       if (!Describe(fd, name, device, entry)) result.Entries.pop_back();
     }
@@ -129,7 +134,7 @@ int OpenFolder(const std::string& linuxFolder, FolderListing& failed) {
 
 }  // namespace
 
-FolderListing ListFolder(const std::string& linuxFolder) {
+FolderListing ListFolder(const std::string& linuxFolder, FileData files) {
   FolderListing result;
   int fd = OpenFolder(linuxFolder, result);
   if (fd < 0) return result;
@@ -139,14 +144,14 @@ FolderListing ListFolder(const std::string& linuxFolder) {
     result.Status = ListStatus::NotReadable;
     return result;
   }
-  return ListOpenFolder(fd, self.st_dev);
+  return ListOpenFolder(fd, self.st_dev, files);
 }
 
-FolderListing ListSubFolder(const std::string& linuxFolder, std::uint64_t device) {
+FolderListing ListSubFolder(const std::string& linuxFolder, std::uint64_t device, FileData files) {
   FolderListing result;
   int fd = OpenFolder(linuxFolder, result);
   if (fd < 0) return result;
-  return ListOpenFolder(fd, static_cast<dev_t>(device));
+  return ListOpenFolder(fd, static_cast<dev_t>(device), files);
 }
 
 bool StatPath(const std::string& linuxPath, DirEntry& out) {
@@ -164,6 +169,63 @@ bool StatPath(const std::string& linuxPath, DirEntry& out) {
   out.Name = name == "/" ? std::string() : name;
   std::string full(path);
   return Describe(AT_FDCWD, full.c_str(), parentSt.st_dev, out);
+}
+
+bool FetchFileData(const std::string& linuxPath, DirEntry& entry) {
+  DirEntry now;
+  now.Name = entry.Name;
+  // The device only decides whether a folder may be entered; a folder is refused anyway.
+  if (!Describe(AT_FDCWD, linuxPath.c_str(), 0, now) || (now.Attr & faDirectory)) return false;
+  entry = std::move(now);
+  return true;
+}
+
+bool FetchFileData(int folderFd, DirEntry& entry) {
+  DirEntry now;
+  now.Name = entry.Name;
+  if (!Describe(folderFd, now.Name.c_str(), 0, now) || (now.Attr & faDirectory)) return false;
+  entry = std::move(now);
+  return true;
+}
+
+FolderChain::~FolderChain() {
+  for (const auto& head : open_) close(head.second);
+}
+
+int FolderChain::Open(const std::string& linuxFolder) {
+  const std::string& f = linuxFolder;
+  // Keep the heads that are also heads of f.
+  while (!open_.empty()) {
+    const std::size_t len = open_.back().first;
+    if (f.size() >= len && f.compare(0, len, path_, 0, len) == 0 &&
+        (f.size() == len || f[len] == '/' || path_[len - 1] == '/'))
+      break;
+    close(open_.back().second);
+    open_.pop_back();
+  }
+  path_ = f;
+  if (open_.empty()) {
+    const int fd = open(f.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return -1;
+    open_.emplace_back(f.size(), fd);
+    return fd;
+  }
+  // Below a head only real folders were entered: no step follows a link.
+  for (std::size_t at = open_.back().first; at < f.size();) {
+    if (f[at] == '/') {
+      ++at;
+      continue;
+    }
+    std::size_t end = f.find('/', at);
+    if (end == std::string::npos) end = f.size();
+    const std::string step = f.substr(at, end - at);
+    const int fd =
+        openat(open_.back().second, step.c_str(), O_PATH | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0) return -1;
+    open_.emplace_back(end, fd);
+    at = end;
+  }
+  return open_.back().second;
 }
 
 }  // namespace nvk

@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace nvk {
@@ -13,7 +14,13 @@ struct DirEntry {
   double Date = 0;         // last write as a day count (local time); 0 = no date
   std::uint16_t Attr = 0;  // faReadOnly .. faArchive, as DESIGN maps them
   bool Enterable = false;  // a real folder on the same file system: no link, no mount point
+  bool DataLater = false;  // a regular file listed without Size, Date and the read-only bit
 };
+
+// Whether the listing looks up every entry, or leaves the data of regular files (as the
+// folder itself names them) to FetchFileData: a walk that judges by name alone needs the
+// data of few files.
+enum class FileData { Now, Later };
 
 enum class ListStatus { Ok, Missing, NotReadable };
 
@@ -25,12 +32,35 @@ struct FolderListing {
 };
 
 // Lists a Linux folder. "." and ".." are not included.
-FolderListing ListFolder(const std::string& linuxFolder);
+FolderListing ListFolder(const std::string& linuxFolder, FileData files = FileData::Now);
 // The same for a sub-folder listed as Enterable in a folder on device: it lies on the same
 // file system, so the folder itself needs no look-up.
-FolderListing ListSubFolder(const std::string& linuxFolder, std::uint64_t device);
+FolderListing ListSubFolder(const std::string& linuxFolder, std::uint64_t device,
+                            FileData files = FileData::Now);
 
 // File information of one path (links followed, dangling links described themselves).
 bool StatPath(const std::string& linuxPath, DirEntry& out);
+
+// Fills in the data of an entry listed with DataLater, found at linuxPath, as a listing
+// now would. False when the entry is gone or is no longer a file; entry is then unchanged.
+bool FetchFileData(const std::string& linuxPath, DirEntry& entry);
+// The same for the entry entry.Name in the folder behind folderFd.
+bool FetchFileData(int folderFd, DirEntry& entry);
+
+// Handles on folders asked for one after another, each opened from the one before when it
+// lies below it: a walk's folders in walk order cost a step each, not a whole path.
+class FolderChain {
+ public:
+  FolderChain() = default;
+  FolderChain(const FolderChain&) = delete;
+  FolderChain& operator=(const FolderChain&) = delete;
+  ~FolderChain();
+  // A descriptor for linuxFolder (valid until the next call), or -1.
+  int Open(const std::string& linuxFolder);
+
+ private:
+  std::string path_;                               // the last folder asked for
+  std::vector<std::pair<std::size_t, int>> open_;  // its opened heads: length, descriptor
+};
 
 }  // namespace nvk

@@ -4,11 +4,14 @@
 #include <cstring>
 #include <numeric>
 
+#include "core/filters.h"
 #include "core/list_file_format.h"
 #include "core/options_record.h"
+#include "platform/listing.h"
 #include "platform/ui_seam.h"
 #include "platform/upper_case.h"
 #include "searches/double_name_key.h"
+#include "services/file_info_routines.h"
 #include "services/formatting.h"
 #include "services/messages.h"
 #include "services/progress.h"
@@ -23,6 +26,8 @@ TDouble::TDouble()
 }
 
 void TDouble::ConnectEvents() {
+  dataLater_ = EasyMode == 1 || !ExtendedFilterNeedsData(Params.Ext);
+  Walker.SetFileDataLater(dataLater_);
   TFF::FilterEvent filter;
   if (EasyMode == 1)
     filter = [this](const TFileInfo& e) { return EasyFilter(e); };
@@ -31,16 +36,68 @@ void TDouble::ConnectEvents() {
   Walker.SetEvents(
       [this](const std::string& f, const TFileInfo& e) {
         AddRecord(f, e);
+        if (dataLater_) NoteFolder();
         ++FoundCount;
       },
       std::move(filter), [this](const std::string& f) { ShowProgress(f); }, [this] { IdleStep(); });
+}
+
+void TDouble::NoteFolder() {
+  const std::string& folder = Walker.LinuxFolder();
+  if (linuxFolders_.empty() || linuxFolders_.back() != folder) linuxFolders_.push_back(folder);
+  recordFolder_.resize(static_cast<std::size_t>(List->Count()),
+                       static_cast<std::int32_t>(linuxFolders_.size() - 1));
+}
+
+void TDouble::FetchGrouped(const SortedKeys& keys) {
+  fetched_.clear();
+  const auto n = static_cast<std::int32_t>(keys.Order.size());
+  for (std::int32_t head = 0, i = 1; i <= n; ++i) {
+    if (i < n && SameNameAZ(keys.NameKey(keys.Order[head]), keys.NameKey(keys.Order[i]))) continue;
+    if (i - head >= 2)
+      for (std::int32_t k = head; k < i; ++k) fetched_.push_back({.Index = keys.Order[k]});
+    head = i;
+  }
+  std::sort(fetched_.begin(), fetched_.end(),
+            [](const Fetched& a, const Fetched& b) { return a.Index < b.Index; });
+  FolderChain chain;
+  for (Fetched& f : fetched_) {
+    const auto at = static_cast<std::size_t>(f.Index);
+    if (at >= recordFolder_.size()) continue;
+    const std::string& folder = linuxFolders_[static_cast<std::size_t>(recordFolder_[at])];
+    const TResultRec rec = WalkRecord(f.Index);
+    DirEntry entry;
+    entry.Name = rec.Name.str();
+    const int fd = chain.Open(folder);
+    f.Found = fd >= 0 ? FetchFileData(fd, entry)
+                      : FetchFileData(
+                            folder.back() == '/' ? folder + entry.Name : folder + '/' + entry.Name,
+                            entry);
+    if (!f.Found) continue;
+    TFileInfo info;
+    FillFileInfo(info, entry);
+    f.Size = info.Size;
+    f.Attr = info.Attr;
+    f.Date = info.Date;
+  }
+}
+
+bool TDouble::FetchedData(std::int32_t index, TResultRec& rec) const {
+  const auto it =
+      std::lower_bound(fetched_.begin(), fetched_.end(), index,
+                       [](const Fetched& f, std::int32_t wanted) { return f.Index < wanted; });
+  if (it == fetched_.end() || it->Index != index || !it->Found) return false;
+  rec.Size = it->Size;
+  rec.Attr = it->Attr;
+  rec.Time = it->Date;
+  rec.Kind = RowKindOf(rec.Attr, rec.InZip != 0);
+  return true;
 }
 
 TDouble::SortedKeys TDouble::SortByName(bool noExtension) {
   const std::int32_t n = List->Count();
   SortedKeys keys;
   keys.Texts.resize(static_cast<std::size_t>(n));
-  keys.Sizes.resize(static_cast<std::size_t>(n));
   for (std::int32_t i = 0; i < n; ++i) {
     const TResultRec rec = WalkRecord(i);
     const std::string_view name = rec.Name.view();
@@ -59,7 +116,6 @@ TDouble::SortedKeys TDouble::SortByName(bool noExtension) {
       t.Key = keys.Block.size();
       keys.Block += key;
     }
-    keys.Sizes[static_cast<std::size_t>(i)] = rec.Size;
   }
   // Only the keys are sorted; a stable sort keeps equal names in walk order, as the stable
   // merge sort of the whole list would. Upper-cased bytes compare unsigned, a prefix first,
@@ -71,15 +127,36 @@ TDouble::SortedKeys TDouble::SortByName(bool noExtension) {
   return keys;
 }
 
+// A run of equal keys becomes a group when at least two of its files are still there;
+// a file gone since the walk is left out as if it had not been found.
 void TDouble::ScanGroups(const SortedKeys& keys) {
   TMsg3 progress;
   const auto n = static_cast<std::int32_t>(keys.Order.size());
   std::int32_t head = 0, group = 0;
-  bool newGroup = true, found = false;
-  auto append = [&](std::int32_t position) {
-    TResultRec rec = WalkRecord(keys.Order[position]);
-    rec.Group = group;
-    (void)Grouped->Add(&rec);
+  bool headTaken = false;
+  std::vector<TResultRec> members;
+  auto take = [&](std::int32_t position) {
+    const std::int32_t index = keys.Order[position];
+    TResultRec rec = WalkRecord(index);
+    if (!dataLater_ || FetchedData(index, rec)) members.push_back(rec);
+  };
+  auto flush = [&] {
+    const bool isGroup = members.size() >= 2;
+    if (isGroup) {
+      ++group;
+      for (std::size_t k = 0; k < members.size(); ++k) {
+        TResultRec& rec = members[k];
+        if (k > 0) {
+          ++DupCount;
+          DupSize += rec.Size;
+        }
+        rec.Group = group;
+        (void)Grouped->Add(&rec);
+      }
+    }
+    members.clear();
+    headTaken = false;
+    return isGroup;
   };
   for (std::int32_t i = 1; i < n && !UserAbort; ++i) {
     if (i % 10 == 0) {
@@ -87,27 +164,22 @@ void TDouble::ScanGroups(const SortedKeys& keys) {
       progress.SetLine2(keys.Name(keys.Order[i]));
     }
     if (!SameNameAZ(keys.NameKey(keys.Order[head]), keys.NameKey(keys.Order[i]))) {
-      newGroup = true;
       head = i;
-      if (found) {
+      if (flush()) {
         TResultRec sep;
         std::memset(static_cast<void*>(&sep), 0, sizeof sep);
         sep.Kind = rkSeparator;
         (void)Grouped->Add(&sep);
-        found = false;
       }
       continue;
     }
-    ++DupCount;
-    DupSize += keys.Sizes[static_cast<std::size_t>(keys.Order[i])];
-    if (newGroup) {
-      newGroup = false;
-      ++group;
-      append(head);
+    if (!headTaken) {
+      headTaken = true;
+      take(head);
     }
-    append(i);
-    found = true;
+    take(i);
   }
+  flush();
 }
 
 void TDouble::Execute() {
@@ -117,6 +189,9 @@ void TDouble::Execute() {
   ConnectEvents();
   DupCount = 0;
   DupSize = 0;
+  linuxFolders_.clear();
+  recordFolder_.clear();
+  fetched_.clear();
   Walker.SetArchiveSearch(FuncId, Options.SearchZip != 0);
   Walker.Init(WalkParams(FolderReport::Skip));
   TMsg1 walkProgress;
@@ -143,6 +218,7 @@ void TDouble::Execute() {
   scanning.Show();
   Grouped = std::make_unique<TVLM>(sizeof(TResultRec), kGroupedReserve);
   (void)Grouped->SetWriteBehind(true);
+  if (dataLater_) FetchGrouped(keys);
   ScanGroups(keys);
 
   scanning.Hide();

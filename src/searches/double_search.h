@@ -31,7 +31,6 @@ class TDouble : public TDuplicateSearch {
   struct SortedKeys {
     std::vector<std::int32_t> Order;  // walk-list index per position
     std::vector<KeyTexts> Texts;      // per walk-list index
-    std::vector<std::int64_t> Sizes;  // Size per walk-list index
     std::string Block;
     std::string_view Name(std::int32_t index) const {
       const KeyTexts& t = Texts[static_cast<std::size_t>(index)];
@@ -48,6 +47,25 @@ class TDouble : public TDuplicateSearch {
   };
   SortedKeys SortByName(bool noExtension);
   void ScanGroups(const SortedKeys& keys);
+  // Notes the Linux folder of the walk-list records added last (walks with data later).
+  void NoteFolder();
+  // Looks up the data of every record that meets another of its key, in walk order.
+  void FetchGrouped(const SortedKeys& keys);
+  // Fills in the fetched data of a walk-list record; false when its file is gone.
+  bool FetchedData(std::int32_t index, TResultRec& rec) const;
+
+  // The walk judges by name alone: file data is fetched for grouped records only.
+  bool dataLater_ = false;
+  std::vector<std::string> linuxFolders_;
+  std::vector<std::int32_t> recordFolder_;  // per walk-list index, into linuxFolders_
+  struct Fetched {
+    std::int32_t Index = 0;  // walk-list index
+    bool Found = false;
+    std::int64_t Size = 0;
+    std::uint16_t Attr = 0;
+    double Date = 0;
+  };
+  std::vector<Fetched> fetched_;  // by Index
 };
 
 }  // namespace nvk

@@ -228,5 +228,25 @@ TEST(ExtendedFilter, AppliesItsStepsInOrder) {
   }
 }
 
+TEST(ExtendedFilter, NeedsDataForAnAttributeSizeOrDate) {
+  using Setup = std::function<void(TExtendedBlock&)>;
+  const std::pair<Setup, bool> cases[] = {
+      {[](TExtendedBlock&) {}, false},
+      {[](TExtendedBlock& b) { b.SearchCount = b.SearchNotCount = 1; }, false},
+      {[](TExtendedBlock& b) { b.AttrArchive = 1; }, true},
+      {[](TExtendedBlock& b) { b.AttrReadOnly = 1; }, true},
+      {[](TExtendedBlock& b) { b.AttrHidden = 1; }, true},
+      {[](TExtendedBlock& b) { b.AttrSystem = 1; }, true},
+      {[](TExtendedBlock& b) { b.SizeOn = 1; }, true},
+      {[](TExtendedBlock& b) { b.DateOn = 1; }, true},
+  };
+  int i = 0;
+  for (const auto& [setup, needs] : cases) {
+    TExtendedBlock block = Lists({"*.TXT"}, {"A*"});
+    setup(block);
+    EXPECT_EQ(ExtendedFilterNeedsData(block), needs) << "case " << i++;
+  }
+}
+
 }  // namespace
 }  // namespace nvk

@@ -1,0 +1,136 @@
+// Duplicates by name take the data of grouped files after the walk: what they report
+// must equal what the listing gives, and a file gone in between is left out.
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <functional>
+
+#include "core/filters.h"
+#include "platform/listing.h"
+#include "same_fixture.h"
+#include "searches/double_search.h"
+#include "services/file_info_routines.h"
+#include "support/zip_maker.h"
+
+namespace nvk {
+namespace {
+
+using Rig = test::SearchRig<TDouble>;
+
+// Runs a hook when the sorting window opens: after the walk, before the grouping.
+class SortingHookUi : public test::ScriptedUi {
+ public:
+  std::function<void()> OnSorting;
+  void ShowWindow(ProgressWindow window) override {
+    if (window == ProgressWindow::Progr2 && OnSorting) OnSorting();
+    ScriptedUi::ShowWindow(window);
+  }
+};
+
+// "C:\a\" and "b" -> <tree>/c/a/b
+std::string LinuxOf(Rig& rig, const TResultRec& rec) {
+  std::string path = rec.Folder.str().substr(3) + rec.Name.str();
+  for (char& ch : path)
+    if (ch == '\\') ch = '/';
+  return rig.tree.path("c/" + path);
+}
+
+TEST(DoubleDataLater, GroupedRecordsCarryTheListedData) {
+  Rig rig;
+  rig.tree.file("c/plain.txt", "12345");
+  rig.tree.file("c/d/plain.txt", "1");
+  rig.tree.touch("c/d/plain.txt", 86400 * 400);
+  rig.tree.file("c/.hidden", "ab");
+  rig.tree.file("c/d/.hidden", "abc");
+  rig.tree.file("c/locked", "abcd");
+  rig.tree.file("c/d/locked", "x");
+  chmod(rig.tree.path("c/d/locked").c_str(), 0444);
+  rig.tree.file("c/e/target", "0123456789");
+  ASSERT_EQ(symlink("../e/target", rig.tree.path("c/d/linked").c_str()), 0);
+  rig.tree.file("c/linked", "");
+  ASSERT_EQ(symlink("nowhere", rig.tree.path("c/e/linked").c_str()), 0);
+  ASSERT_TRUE(test::MakeZip(rig.tree.path("c/d/plain.zip"), {{"dir/plain.txt", "in zip"}}));
+  rig.Run();
+
+  // A zip member groups by its member name under the archive's record; the unique "target"
+  // that follows still closes the last group.
+  const std::vector<std::string> rows = {"1|C:\\.hidden",
+                                         "1|C:\\d\\.hidden",
+                                         "-",
+                                         "2|C:\\linked",
+                                         "2|C:\\d\\linked",
+                                         "2|C:\\e\\linked",
+                                         "-",
+                                         "3|C:\\locked",
+                                         "3|C:\\d\\locked",
+                                         "-",
+                                         "4|C:\\plain.txt",
+                                         "4|C:\\d\\plain.txt",
+                                         "4|C:\\d\\plain.zip|zip",
+                                         "-"};
+  EXPECT_EQ(test::RowTexts(*rig.func), rows);
+  std::int64_t dupSize = 0;
+  std::int32_t lastGroup = 0;
+  for (std::int32_t i = 0; i < rig.func->RecordCount(); ++i) {
+    TResultRec rec;
+    std::memcpy(static_cast<void*>(&rec), rig.func->ListRef->Get(i), sizeof rec);
+    if (rec.Kind == rkSeparator) continue;
+    const std::string path = LinuxOf(rig, rec);
+    DirEntry listed;
+    ASSERT_TRUE(StatPath(path, listed)) << path;
+    TFileInfo info;
+    FillFileInfo(info, listed);
+    const std::int64_t size = rec.Size, infoSize = info.Size;
+    const std::uint16_t attr = rec.Attr, infoAttr = info.Attr;
+    const double time = rec.Time, infoTime = info.Date;
+    EXPECT_EQ(size, infoSize) << path;
+    EXPECT_EQ(attr, infoAttr) << path;
+    EXPECT_DOUBLE_EQ(time, infoTime) << path;
+    const std::int32_t group = rec.Group;
+    if (group == lastGroup) dupSize += size;
+    lastGroup = group;
+  }
+  EXPECT_EQ(rig.func->DupCount, 6);
+  EXPECT_EQ(rig.func->DupSize, dupSize);
+}
+
+struct VanishCase {
+  const char* Title;
+  std::vector<std::string> Files;  // under "c", content "xy" each
+  std::vector<std::string> Gone;   // removed after the walk
+  std::vector<std::string> Rows;
+  std::int32_t DupCount;
+};
+
+TEST(DoubleDataLater, AFileGoneAfterTheWalkIsLeftOut) {
+  const std::vector<VanishCase> cases = {
+      {"a group of three keeps two", {"a", "d/a", "e/a"}, {"d/a"}, {"1|C:\\a", "1|C:\\e\\a"}, 1},
+      {"the first gone: the next heads the group",
+       {"a", "d/a", "b", "d/b"},
+       {"a"},
+       {"1|C:\\b", "1|C:\\d\\b"},
+       1},
+      {"a pair losing one is no group; numbers and separators close up",
+       {"a", "d/a", "b", "d/b", "c", "d/c"},
+       {"d/b"},
+       {"1|C:\\a", "1|C:\\d\\a", "-", "2|C:\\c", "2|C:\\d\\c"},
+       2},
+      {"nothing left", {"a", "d/a"}, {"a", "d/a"}, {}, 0},
+  };
+  for (const VanishCase& c : cases) {
+    SCOPED_TRACE(c.Title);
+    Rig rig;
+    SortingHookUi ui;
+    for (const std::string& f : c.Files) rig.tree.file("c/" + f, "xy");
+    ui.OnSorting = [&] {
+      for (const std::string& f : c.Gone) ASSERT_EQ(unlink(rig.tree.path("c/" + f).c_str()), 0);
+    };
+    rig.Run();
+    EXPECT_EQ(test::RowTexts(*rig.func), c.Rows);
+    EXPECT_EQ(rig.func->DupCount, c.DupCount);
+    EXPECT_EQ(rig.func->DupSize, 2 * c.DupCount);
+  }
+}
+
+}  // namespace
+}  // namespace nvk
