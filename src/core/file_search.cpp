@@ -11,13 +11,8 @@ TFind::TFind() : TFunc("FFEasyPar", "FFExtPar", "Search Files", "Found Files", t
 }
 
 void TFind::ConnectEvents() {
-  TFF::FilterEvent filter;
-  if (EasyMode == 1)
-    filter = [this](const TFileInfo& e) { return EasyFilter(e); };
-  else
-    filter = [this](const TFileInfo& e) { return ExtendedFilter(e); };
   Walker.SetEvents([this](const std::string& f, const TFileInfo& e) { OnFileFound(f, e); },
-                   std::move(filter), [this](const std::string& f) { ShowProgress(f); },
+                   PageFilter(), [this](const std::string& f) { ShowProgress(f); },
                    [this] { IdleStep(); });
 }
 

@@ -120,15 +120,13 @@ bool TFunc::GetRecordFields(std::int32_t index, RecordFields& out) {
     default:
       return false;
   }
-  out.Folder = rec.Folder.str();
-  out.Name = rec.Name.str();
-  out.Attr = rec.Attr;
-  out.Size = rec.Size;
-  out.Time = rec.Time;
-  out.Colour = rec.Colour;
-  out.InZip = rec.InZip != 0;
-  if (out.InZip) out.ZipEntry = rec.ZipEntry;
+  CopyRecordFields(rec, out);
   return true;
+}
+
+TFF::FilterEvent TFunc::PageFilter() {
+  if (EasyMode == 1) return [this](const TFileInfo& e) { return EasyFilter(e); };
+  return [this](const TFileInfo& e) { return ExtendedFilter(e); };
 }
 
 FormattedRow TFunc::FormatRecordSeparated(std::int32_t index, std::string_view separator) {

@@ -39,6 +39,19 @@ struct FormattedRow {
   bool HasText = false;  // false: the row gives no text (folders, synchronisation rows)
 };
 
+// The fields every result record has, read out of a file or text record.
+template <class Rec>
+void CopyRecordFields(const Rec& rec, RecordFields& out) {
+  out.Folder = rec.Folder.str();
+  out.Name = rec.Name.str();
+  out.Attr = rec.Attr;
+  out.Size = rec.Size;
+  out.Time = rec.Time;
+  out.Colour = rec.Colour;
+  out.InZip = rec.InZip != 0;
+  if (out.InZip) out.ZipEntry = rec.ZipEntry;
+}
+
 class TFunc {
  public:
   // Reserve of records for the lists the searches create.
@@ -128,6 +141,8 @@ class TFunc {
   // Reads the record at index of the list ListRef names into rec; false outside the list.
   bool ReadResult(std::int32_t index, TResultRec& rec);
   void WriteResult(std::int32_t index, const TResultRec& rec);
+  // The filter of the page in use (EasyMode), as the walker calls it.
+  TFF::FilterEvent PageFilter();
   // Slots 9 and 10 of the file-record lists; separator null gives the blank-separated form.
   FormattedRow FormatResultRow(std::int32_t index, const std::string_view* separator);
   // Hands the finished list to the result-list window.

@@ -28,18 +28,13 @@ TDouble::TDouble()
 void TDouble::ConnectEvents() {
   dataLater_ = EasyMode == 1 || !ExtendedFilterNeedsData(Params.Ext);
   Walker.SetFileDataLater(dataLater_);
-  TFF::FilterEvent filter;
-  if (EasyMode == 1)
-    filter = [this](const TFileInfo& e) { return EasyFilter(e); };
-  else
-    filter = [this](const TFileInfo& e) { return ExtendedFilter(e); };
   Walker.SetEvents(
       [this](const std::string& f, const TFileInfo& e) {
         AddRecord(f, e);
         if (dataLater_) NoteFolder();
         ++FoundCount;
       },
-      std::move(filter), [this](const std::string& f) { ShowProgress(f); }, [this] { IdleStep(); });
+      PageFilter(), [this](const std::string& f) { ShowProgress(f); }, [this] { IdleStep(); });
 }
 
 void TDouble::NoteFolder() {

@@ -68,17 +68,12 @@ TSame::TSame()
 }
 
 void TSame::ConnectEvents() {
-  TFF::FilterEvent filter;
-  if (EasyMode == 1)
-    filter = [this](const TFileInfo& e) { return EasyFilter(e); };
-  else
-    filter = [this](const TFileInfo& e) { return ExtendedFilter(e); };
   Walker.SetEvents(
       [this](const std::string& f, const TFileInfo& e) {
         AddRecord(f, e);
         ++FoundCount;
       },
-      std::move(filter), [this](const std::string& f) { ShowProgress(f); }, [this] { IdleStep(); });
+      PageFilter(), [this](const std::string& f) { ShowProgress(f); }, [this] { IdleStep(); });
 }
 
 void TSame::AddRecord(const std::string& folder, const TFileInfo& entry) {

@@ -54,13 +54,8 @@ TAbgleich::~TAbgleich() = default;
 
 void TAbgleich::ConnectEvents() {
   if (!walker2_) return;
-  TFF::FilterEvent filter;
-  if (EasyMode == 1)
-    filter = [this](const TFileInfo& e) { return EasyFilter(e); };
-  else
-    filter = [this](const TFileInfo& e) { return ExtendedFilter(e); };
   walker2_->SetEvents([this](const std::string& f, const SyncEntry& e) { OnSyncFile(f, e); },
-                      std::move(filter), [this](const std::string& f) { ShowProgress(f); },
+                      PageFilter(), [this](const std::string& f) { ShowProgress(f); },
                       [this] { IdleStep(); });
 }
 

@@ -74,14 +74,8 @@ TText::~TText() {
 }
 
 void TText::ConnectEvents() {
-  TFF::FilterEvent filter;
-  if (EasyMode == 1)
-    filter = [this](const TFileInfo& e) { return EasyFilter(e); };
-  else
-    filter = [this](const TFileInfo& e) { return ExtendedFilter(e); };
-  Walker.SetEvents([this](const std::string& f, const TFileInfo& e) { OnFile(f, e); },
-                   std::move(filter), [this](const std::string& f) { ShowProgress(f); },
-                   [this] { IdleStep(); });
+  Walker.SetEvents([this](const std::string& f, const TFileInfo& e) { OnFile(f, e); }, PageFilter(),
+                   [this](const std::string& f) { ShowProgress(f); }, [this] { IdleStep(); });
 }
 
 void TText::ShowProgress(const std::string& folder) {

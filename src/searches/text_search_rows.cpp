@@ -31,14 +31,7 @@ bool TText::GetRecordFields(std::int32_t index, RecordFields& out) {
     default:
       return false;
   }
-  out.Folder = rec.Folder.str();
-  out.Name = rec.Name.str();
-  out.Attr = rec.Attr;
-  out.Size = rec.Size;
-  out.Time = rec.Time;
-  out.Colour = rec.Colour;
-  out.InZip = rec.InZip != 0;
-  if (out.InZip) out.ZipEntry = rec.ZipEntry;
+  CopyRecordFields(rec, out);
   return true;
 }
 
