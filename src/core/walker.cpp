@@ -187,10 +187,19 @@ void TFF::WalkFolder(const std::string& folder, const std::string& linuxFolder,
 void TFF::ReportEntries(const std::string& folder, const std::string& linuxFolder,
                         const FolderListing& listing) {
   linuxFolder_ = &linuxFolder;
+  // A record keeps at most kMaxRecordFolder bytes of folder: an entry whose folder (or, for a
+  // found folder, whose own path) would be cut there is skipped, since the cut path could
+  // name another file.
+  const std::size_t folderLength = WithBackslash(folder).size();
   for (const DirEntry& e : listing.Entries) {
     if (Aborted()) return;
     if ((e.Attr & faDirectory) && !reportFolders_) continue;
     if (e.Attr & faVolumeID) continue;
+    const bool isFolder = (e.Attr & faDirectory) != 0;
+    if (folderLength + (isFolder ? e.Name.size() : 0) > kMaxRecordFolder) {
+      ++Skipped;
+      continue;
+    }
     TFileInfo info;
     FillFileInfo(info, e);
     if (searchArchives_ && !(e.Attr & (faDirectory | faSysFile)))

@@ -42,6 +42,8 @@ TWalkParams WalkParamsFromExtended(const TExtendedBlock& block, FolderReport fol
 
 // Engine paths inside the walker hold at most this many characters.
 inline constexpr std::size_t kMaxWalkPath = 255;
+// The folder field of a result record holds at most this many characters.
+inline constexpr std::size_t kMaxRecordFolder = 200;
 
 class TFF {
  public:

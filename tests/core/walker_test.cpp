@@ -4,6 +4,7 @@
 #include <unistd.h>
 #include <zip.h>
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -268,9 +269,11 @@ TEST_F(WalkerTest, FolderLinksAreReportedButNotEntered) {
 }
 
 TEST_F(WalkerTest, PathsThatCannotBeKeptWholeAreSkippedAndCounted) {
-  const std::string n100(100, 'n');
-  tree.file("c/" + n100 + "/" + n100 + "/ok");
-  tree.file("c/" + n100 + "/" + n100 + "/" + n100 + "/lost");
+  const std::string n96(96, 'n'), n99(99, 'n'), n100(100, 'n');
+  tree.file("c/" + n96 + "/" + n99 + "/ok");    // a folder of 200 characters fits a record
+  tree.file("c/" + n96 + "/" + n100 + "/cut");  // 201 would be cut in the record
+  tree.folder("c/" + n96 + "/" + n99 + "/" + std::string(4, 'f'));  // 205 as a found folder
+  tree.file("c/" + n100 + "/" + n100 + "/" + n100 + "/lost");       // a path over 255
   tree.file("c/back\\slash");
   test::DriveEnv env("C=" + tree.path("c"));
   TFF walker;
@@ -278,8 +281,19 @@ TEST_F(WalkerTest, PathsThatCannotBeKeptWholeAreSkippedAndCounted) {
   rec.Attach(walker);
   walker.Init(Params("C"));
   walker.Run();
-  EXPECT_EQ(rec.hits, (Log{"C:\\" + n100 + "\\" + n100 + "\\|ok"}));
-  EXPECT_EQ(walker.Skipped, 2);
+  EXPECT_EQ(rec.hits, (Log{"C:\\" + n96 + "\\" + n99 + "\\|ok"}));
+  EXPECT_EQ(walker.Skipped, 3);
+  // Found folders are kept by their own path.
+  TWalkParams folders = Params("C");
+  folders.ReportFolders = 1;
+  rec.hits.clear();
+  walker.Init(folders);
+  walker.Run();
+  EXPECT_EQ(std::count(rec.hits.begin(), rec.hits.end(),
+                       "C:\\" + n96 + "\\" + n99 + "\\|" + std::string(4, 'f')),
+            0);
+  // Also the found folders C:\\n100\\n100 and C:\\n100\\n100\\n100 (204 and 305 characters).
+  EXPECT_EQ(walker.Skipped, 6);
   // A folder to search that would make a path over 255 characters.
   TWalkParams p = Params("C");
   p.PathOn = 1;
@@ -372,12 +386,15 @@ TEST_F(WalkerTest, ZipHitCarriesTheArchiveAndTheMember) {
 // An archive is known by the end of its path as a pattern sees it: the first 255
 // characters, upper-cased.
 TEST_F(WalkerTest, ArchivesAreKnownByTheFirst255CharactersOfTheirPath) {
-  // "C:\" + 120 + "\" + 125 + "\" leaves six characters for a name within 255.
-  const std::string deep = std::string(120, 'd') + "/" + std::string(125, 'e');
+  // A folder of 200 characters ("C:\\" + 120 + "\\" + 75 + "\\") leaves 55 for a name within 255.
+  const std::string deep = std::string(120, 'd') + "/" + std::string(75, 'e');
+  const std::string fits = std::string(51, 'f') + ".zip";    // ends at character 255
+  const std::string cut = std::string(52, 'f') + ".zip";     // its "p" is character 256
+  const std::string other = std::string(51, 'g') + ".zipx";  // cut after its ".zip"
   tree.folder("c/" + deep);
-  MakeZip(tree.path("c/" + deep + "/a.zip"), {"fits.txt"});    // ends at character 255
-  MakeZip(tree.path("c/" + deep + "/ab.zip"), {"cut.txt"});    // its "p" is character 256
-  MakeZip(tree.path("c/" + deep + "/b.zipx"), {"other.txt"});  // cut after its ".zip"
+  MakeZip(tree.path("c/" + deep + "/" + fits), {"fits.txt"});
+  MakeZip(tree.path("c/" + deep + "/" + cut), {"cut.txt"});
+  MakeZip(tree.path("c/" + deep + "/" + other), {"other.txt"});
   MakeZip(tree.path("c/.ZIP"), {"dot.txt"});
   MakeZip(tree.path("c/zip"), {"bare.txt"});
   MakeZip(tree.path("c/\xe9.exe"), {"latin.txt"});
@@ -391,9 +408,10 @@ TEST_F(WalkerTest, ArchivesAreKnownByTheFirst255CharactersOfTheirPath) {
   walker.SetArchiveSearch("FIND", true);
   walker.Init(Params("C"));
   walker.Run();
-  const std::string folder = "C:\\" + std::string(120, 'd') + "\\" + std::string(125, 'e') + "\\";
-  EXPECT_EQ(rec.hits, (Log{"C:\\|.ZIP>dot.txt", "C:\\|\xe9.exe>latin.txt",
-                           folder + "|a.zip>fits.txt", folder + "|b.zipx>other.txt"}));
+  const std::string folder = "C:\\" + std::string(120, 'd') + "\\" + std::string(75, 'e') + "\\";
+  EXPECT_EQ(rec.hits,
+            (Log{"C:\\|.ZIP>dot.txt", "C:\\|\xe9.exe>latin.txt", folder + "|" + fits + ">fits.txt",
+                 folder + "|" + other + ">other.txt"}));
 }
 
 TEST(WalkParams, BuiltFromTheBlocks) {
