@@ -143,9 +143,16 @@ TransferOutcome TransferFiles(TransferKind kind, std::string& ePath, bool ask, T
                               const ListBoxView& view, RecordStore& store, const MoveCalls& calls) {
   TransferOutcome outcome;
   std::string dest = Trimmed(ePath);
-  TrimPathEnd(dest, kMaxDestination);
+  TrimPathEnd(dest, dest.size());
   if (dest.empty()) {
     InfoMsg(39);
+    outcome.FocusPath = true;
+    return outcome;
+  }
+  // With its backslash the folder must fit a record's folder field: a cut one could name
+  // another folder.
+  if (dest.size() >= kMaxDestination) {
+    ErrorText("The destination folder name is too long.");
     outcome.FocusPath = true;
     return outcome;
   }

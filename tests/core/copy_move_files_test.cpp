@@ -71,6 +71,19 @@ TEST_F(CopyMoveTest, EmptyDestinationAsksForOneAndDoesNothing) {
   }
 }
 
+TEST_F(CopyMoveTest, DestinationTooLongForTheRecordsIsRefused) {
+  Select({"a.txt"});
+  // 199 characters take their backslash within a record's 200; 200 would be cut.
+  const std::string fits = "D:\\" + std::string(196, 'x');
+  const std::string tooLong = fits + "y\\";
+  TransferOutcome out = Run(TransferKind::Copy, tooLong);
+  EXPECT_TRUE(out.FocusPath);
+  EXPECT_FALSE(out.CloseDialog);
+  ASSERT_EQ(ui.Boxes().size(), 1u);
+  EXPECT_EQ(ui.Boxes()[0].Text, "The destination folder name is too long.");
+  EXPECT_EQ(Stored(TransferKind::Copy), "<none>");
+}
+
 TEST_F(CopyMoveTest, CopiesFileRowsIntoANewFolderAndPassesOtherRowsBy) {
   Select({"a.txt", "b.txt"});
   view.SetSelected(Row("", rkFolder), true);
