@@ -97,14 +97,11 @@ void TFunc::Execute() {
 }
 
 bool TFunc::ReadResult(std::int32_t index, TResultRec& rec) {
-  const void* p = ListRef ? ListRef->Get(index) : nullptr;
-  if (!p) return false;
-  std::memcpy(&rec, p, sizeof rec);
-  return true;
+  return ReadRecord(ListRef, index, rec);
 }
 
 void TFunc::WriteResult(std::int32_t index, const TResultRec& rec) {
-  if (ListRef) (void)ListRef->Put(index, &rec);
+  WriteRecord(ListRef, index, rec);
 }
 
 bool TFunc::GetRecordFields(std::int32_t index, RecordFields& out) {
@@ -177,19 +174,11 @@ bool TFunc::IsDeleted(std::int32_t index) {
 }
 
 void TFunc::MarkDeleted(std::int32_t index) {
-  TResultRec rec;
-  if (!ReadResult(index, rec)) return;
-  rec.Kind = rkDeleted;
-  rec.Colour = clGrey;
-  WriteResult(index, rec);
+  MarkRecordDeleted<TResultRec>(ListRef, index);
 }
 
 void TFunc::Rename(std::int32_t index, std::string_view folder, std::string_view name) {
-  TResultRec rec;
-  if (!ReadResult(index, rec) || rec.Kind != rkFile) return;
-  rec.Folder = folder;
-  rec.Name = name;
-  WriteResult(index, rec);
+  RenameRecord<TResultRec>(ListRef, index, folder, name);
 }
 
 std::uint8_t TFunc::GetKind(std::int32_t index) {

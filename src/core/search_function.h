@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <cstring>
 #include <functional>
 #include <memory>
 #include <string>
@@ -50,6 +51,40 @@ void CopyRecordFields(const Rec& rec, RecordFields& out) {
   out.Colour = rec.Colour;
   out.InZip = rec.InZip != 0;
   if (out.InZip) out.ZipEntry = rec.ZipEntry;
+}
+
+// Row operations shared by the file and the text records of a list.
+template <class Rec>
+bool ReadRecord(TVLM* list, std::int32_t index, Rec& rec) {
+  const void* p = list ? list->Get(index) : nullptr;
+  if (!p) return false;
+  std::memcpy(static_cast<void*>(&rec), p, sizeof rec);
+  return true;
+}
+
+template <class Rec>
+void WriteRecord(TVLM* list, std::int32_t index, const Rec& rec) {
+  if (list) (void)list->Put(index, &rec);
+}
+
+// Grey and never selectable again.
+template <class Rec>
+void MarkRecordDeleted(TVLM* list, std::int32_t index) {
+  Rec rec;
+  if (!ReadRecord(list, index, rec)) return;
+  rec.Kind = rkDeleted;
+  rec.Colour = clGrey;
+  WriteRecord(list, index, rec);
+}
+
+// Only file rows take a new folder and name (a moved file).
+template <class Rec>
+void RenameRecord(TVLM* list, std::int32_t index, std::string_view folder, std::string_view name) {
+  Rec rec;
+  if (!ReadRecord(list, index, rec) || rec.Kind != rkFile) return;
+  rec.Folder = folder;
+  rec.Name = name;
+  WriteRecord(list, index, rec);
 }
 
 class TFunc {

@@ -8,14 +8,11 @@
 namespace nvk {
 
 bool TText::ReadText(std::int32_t index, TTextResultRec& rec) {
-  const void* p = textList_->Get(index);
-  if (!p) return false;
-  std::memcpy(static_cast<void*>(&rec), p, sizeof rec);
-  return true;
+  return ReadRecord(textList_.get(), index, rec);
 }
 
 void TText::WriteText(std::int32_t index, const TTextResultRec& rec) {
-  (void)textList_->Put(index, &rec);
+  WriteRecord(textList_.get(), index, rec);
 }
 
 bool TText::GetRecordFields(std::int32_t index, RecordFields& out) {
@@ -83,19 +80,11 @@ std::int32_t TText::RecordCount() {
 }
 
 void TText::MarkDeleted(std::int32_t index) {
-  TTextResultRec rec;
-  if (!ReadText(index, rec)) return;
-  rec.Kind = rkDeleted;
-  rec.Colour = clGrey;
-  WriteText(index, rec);
+  MarkRecordDeleted<TTextResultRec>(textList_.get(), index);
 }
 
 void TText::Rename(std::int32_t index, std::string_view folder, std::string_view name) {
-  TTextResultRec rec;
-  if (!ReadText(index, rec) || rec.Kind != rkFile) return;
-  rec.Folder = folder;
-  rec.Name = name;
-  WriteText(index, rec);
+  RenameRecord<TTextResultRec>(textList_.get(), index, folder, name);
 }
 
 std::uint8_t TText::GetKind(std::int32_t index) {
