@@ -143,11 +143,7 @@ FormattedRow TFunc::FormatResultRow(std::int32_t index, const std::string_view* 
     return row;
   }
   if (rec.Kind != rkFile && rec.Kind != rkDeleted && rec.Kind != rkZipMember) return row;
-  const std::string name = rec.Name.str(), folder = rec.Folder.str();
-  const TZipEntryRec zip = rec.ZipEntry;
-  RowText text{
-      name, folder, rec.Size, rec.Time, rec.Attr, rec.Kind == rkZipMember, zip.EntryName.view()};
-  row.Text = FormatRowText(text, separator);
+  row.Text = RecordRowText(rec, separator);
   row.Colour = rec.Colour;
   row.HasText = true;
   return row;

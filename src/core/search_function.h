@@ -11,6 +11,7 @@
 
 #include "core/list_box_view.h"
 #include "core/param_validation.h"
+#include "core/record_format.h"
 #include "core/record_store.h"
 #include "core/search_params.h"
 #include "core/walker.h"
@@ -51,6 +52,16 @@ void CopyRecordFields(const Rec& rec, RecordFields& out) {
   out.Colour = rec.Colour;
   out.InZip = rec.InZip != 0;
   if (out.InZip) out.ZipEntry = rec.ZipEntry;
+}
+
+// The text of a file, deleted or zip-member row of a file or text record.
+template <class Rec>
+std::string RecordRowText(const Rec& rec, const std::string_view* separator) {
+  const std::string name = rec.Name.str(), folder = rec.Folder.str();
+  const TZipEntryRec zip = rec.ZipEntry;
+  const RowText text{
+      name, folder, rec.Size, rec.Time, rec.Attr, rec.Kind == rkZipMember, zip.EntryName.view()};
+  return FormatRowText(text, separator);
 }
 
 // Row operations shared by the file and the text records of a list.

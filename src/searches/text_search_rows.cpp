@@ -60,11 +60,7 @@ FormattedRow TText::FormatTextRow(std::int32_t index, const std::string_view* se
     default:
       return row;
   }
-  const std::string name = rec.Name.str(), folder = rec.Folder.str();
-  const TZipEntryRec zip = rec.ZipEntry;
-  const RowText text{
-      name, folder, rec.Size, rec.Time, rec.Attr, rec.Kind == rkZipMember, zip.EntryName.view()};
-  row.Text = FormatRowText(text, separator);
+  row.Text = RecordRowText(rec, separator);
   row.Colour = rec.Colour;
   row.HasText = true;
   return row;
