@@ -133,7 +133,17 @@ void TFF::Run() {
 
 void TFF::Walk(const std::string& folder) {
   if (Aborted()) return;
-  if (std::optional<std::string> linux = ToLinuxPath(folder)) WalkFolder(folder, *linux, nullptr);
+  const std::optional<std::string> linux = ToLinuxPath(folder);
+  if (linux) WalkFolder(folder, *linux, ListFolder(*linux, FilesMode(), FoldersMode()));
+}
+
+FileData TFF::FilesMode() const {
+  return dataLater_ ? FileData::Later : FileData::Now;
+}
+
+// Folders that are not reported are only entered: their data is never asked for.
+FolderData TFF::FoldersMode() const {
+  return reportFolders_ ? FolderData::Now : FolderData::Later;
 }
 
 bool TFF::IsExcluded(const std::string& folder) const {
@@ -154,13 +164,11 @@ bool TFF::WholeTreeExcluded(const std::string& folder) const {
 
 // Each folder is listed once: its entries are judged first, then its sub-folders are
 // entered from the same listing, in listing order.
+// Each folder is listed once: its entries are judged first, then its sub-folders are
+// entered from the same listing, in listing order.
 void TFF::WalkFolder(const std::string& folder, const std::string& linuxFolder,
-                     const std::uint64_t* device) {
-  if (Aborted()) return;
-  const FileData files = dataLater_ ? FileData::Later : FileData::Now;
-  const FolderListing listing =
-      device ? ListSubFolder(linuxFolder, *device, files) : ListFolder(linuxFolder, files);
-  if (listing.Status != ListStatus::Ok) return;
+                     const FolderListing& listing) {
+  if (Aborted() || listing.Status != ListStatus::Ok) return;
   Skipped += listing.Skipped;
   // A sub-folder always holds "." and ".." on the original platform; only an empty root
   // yields no entry at all.
@@ -180,13 +188,15 @@ void TFF::WalkFolder(const std::string& folder, const std::string& linuxFolder,
     }
     if (WholeTreeExcluded(sub)) continue;
     onDirectory_(sub);
-    WalkFolder(sub, JoinLinux(linuxFolder, e.Name), &listing.Device);
+    WalkFolder(sub, JoinLinux(linuxFolder, e.Name),
+               ListSubFolder(listing, e.Name, FilesMode(), FoldersMode()));
   }
 }
 
 void TFF::ReportEntries(const std::string& folder, const std::string& linuxFolder,
                         const FolderListing& listing) {
   linuxFolder_ = &linuxFolder;
+  folderFd_ = listing.Folder.Get();
   // A record keeps at most kMaxRecordFolder bytes of folder: an entry whose folder (or, for a
   // found folder, whose own path) would be cut there is skipped, since the cut path could
   // name another file.
@@ -206,6 +216,7 @@ void TFF::ReportEntries(const std::string& folder, const std::string& linuxFolde
       ArchiveStep(folder, linuxFolder, e, info);
     if (onFilter_(info)) onFile_(folder, info);
   }
+  folderFd_ = -1;
 }
 
 // Members of a zip archive (or a self-extracting program) are judged before the file.
@@ -214,6 +225,13 @@ void TFF::ArchiveStep(const std::string& folder, const std::string& linuxFolder,
                       const DirEntry& entry, const TFileInfo& archive) {
   if (!PathEndsWith(folder, entry.Name, ".ZIP") && !PathEndsWith(folder, entry.Name, ".EXE"))
     return;
+  // Members are reported with their archive's data.
+  TFileInfo withData = archive;
+  if (entry.DataLater) {
+    DirEntry fetched = entry;
+    if (!FetchFileData(folderFd_, fetched)) return;
+    FillFileInfo(withData, fetched);
+  }
   TmyArchiveHdl hdl(JoinLinux(linuxFolder, entry.Name));
   for (bool ok = hdl.FindFirst(); ok; ok = hdl.FindNext()) {
     const TZipEntryRec& member = hdl.Entry();
@@ -225,7 +243,7 @@ void TFF::ArchiveStep(const std::string& folder, const std::string& linuxFolder,
     info.Date = member.EntryTime;
     info.Attr = attr;
     if (!onFilter_(info)) continue;
-    TFileInfo hit = archive;
+    TFileInfo hit = withData;
     hit.InZip = 1;
     hit.ZipEntry = member;
     onFile_(folder, hit);

@@ -86,6 +86,8 @@ class TFF {
   // The Linux path of the folder whose entries are being reported (valid in the file and
   // filter callbacks only).
   const std::string& LinuxFolder() const { return *linuxFolder_; }
+  // A descriptor of that folder, for look-ups beside it (valid in the same callbacks).
+  int FolderFd() const { return folderFd_; }
 
   // Entries and folders not reported or walked because a path would not be stored
   // faithfully (a name with a backslash or over 200 bytes, a path over 255 characters).
@@ -99,9 +101,10 @@ class TFF {
 
  private:
   bool Aborted() const;
-  // device: the file system of the parent folder, when the folder was entered from it.
+  FileData FilesMode() const;
+  FolderData FoldersMode() const;
   void WalkFolder(const std::string& folder, const std::string& linuxFolder,
-                  const std::uint64_t* device);
+                  const FolderListing& listing);
   void ReportEntries(const std::string& folder, const std::string& linuxFolder,
                      const FolderListing& listing);
   void ArchiveStep(const std::string& folder, const std::string& linuxFolder, const DirEntry& entry,
@@ -113,6 +116,7 @@ class TFF {
   bool searchArchives_ = false;
   bool dataLater_ = false;
   const std::string* linuxFolder_ = nullptr;
+  int folderFd_ = -1;
   std::uint16_t attrMask_ = 0;
   TDriveSelection drives_;
   std::string path_, pathNot_;

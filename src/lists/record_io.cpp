@@ -9,24 +9,6 @@
 
 namespace nvk {
 
-UniqueFd& UniqueFd::operator=(UniqueFd&& o) noexcept {
-  if (this != &o) Reset(o.Release());
-  return *this;
-}
-
-int UniqueFd::Release() {
-  int fd = fd_;
-  fd_ = -1;
-  return fd;
-}
-
-bool UniqueFd::Reset(int fd) {
-  bool ok = true;
-  if (fd_ >= 0) ok = ::close(fd_) == 0;
-  fd_ = fd;
-  return ok;
-}
-
 std::int64_t ReadAt(int fd, void* buf, std::size_t n, std::int64_t offset) {
   auto* p = static_cast<std::uint8_t*>(buf);
   std::size_t done = 0;

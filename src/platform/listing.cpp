@@ -2,6 +2,7 @@
 
 #include <dirent.h>
 #include <fcntl.h>
+#include <linux/openat2.h>
 #include <sys/stat.h>
 #include <sys/syscall.h>
 #include <sys/sysmacros.h>
@@ -42,6 +43,19 @@ bool IsMountRoot(const struct statx& st, dev_t parentDev) {
   return makedev(st.stx_dev_major, st.stx_dev_minor) != parentDev;
 }
 
+// Fills out from a look-up; link: the look-up followed a link to its target.
+void Apply(const struct statx& st, bool link, dev_t parentDev, DirEntry& out) {
+  const unsigned mode = st.stx_mode;
+  out.Attr = AttrOf(out.Name, mode);
+  out.Size = S_ISDIR(mode) ? 0 : static_cast<std::int64_t>(st.stx_size);
+  struct timespec mtime {
+    st.stx_mtime.tv_sec, st.stx_mtime.tv_nsec
+  };
+  out.Date = UnixToDateTime(mtime);
+  out.Enterable = S_ISDIR(mode) && !link && !IsMountRoot(st, parentDev);
+  out.DataLater = false;
+}
+
 // Fills out from the entry at dirFd/name: links give their target's data, a link that
 // cannot be followed (dangling, looping) describes itself. False when nothing is known.
 bool Describe(int dirFd, const char* name, dev_t parentDev, DirEntry& out) {
@@ -53,14 +67,7 @@ bool Describe(int dirFd, const char* name, dev_t parentDev, DirEntry& out) {
     struct statx target {};
     if (statx(dirFd, name, base, StatxWanted, &target) == 0) st = target;
   }
-  const unsigned mode = st.stx_mode;
-  out.Attr = AttrOf(out.Name, mode);
-  out.Size = S_ISDIR(mode) ? 0 : static_cast<std::int64_t>(st.stx_size);
-  struct timespec mtime {
-    st.stx_mtime.tv_sec, st.stx_mtime.tv_nsec
-  };
-  out.Date = UnixToDateTime(mtime);
-  out.Enterable = S_ISDIR(mode) && !link && !IsMountRoot(st, parentDev);
+  Apply(st, link, parentDev, out);
   return true;
 }
 
@@ -85,10 +92,11 @@ struct RawDirent {
   char Name[1];
 };
 
-FolderListing ListOpenFolder(int fd, dev_t device, FileData files) {
+FolderListing ListOpenFolder(int fd, dev_t device, FileData files, FolderData folders) {
   FolderListing result;
   result.Status = ListStatus::Ok;
   result.Device = device;
+  result.Folder.Reset(fd);
   alignas(RawDirent) char buffer[32 * 1024];
   for (;;) {
     const long got = syscall(SYS_getdents64, fd, buffer, sizeof buffer);
@@ -115,26 +123,55 @@ FolderListing ListOpenFolder(int fd, dev_t device, FileData files) {
         entry.DataLater = true;
         continue;
       }
+      if (folders == FolderData::Later && e->Type == DT_DIR) {
+        entry.Attr = AttrOf(entry.Name, S_IFDIR | S_IWUSR);
+        entry.Enterable = true;
+        entry.DataLater = true;
+        continue;
+      }
       // An entry removed between the listing and its stat is left out.
       if (!Describe(fd, name, device, entry)) result.Entries.pop_back();
     }
   }
-  close(fd);
   std::sort(result.Entries.begin(), result.Entries.end(), ListOrder);
   return result;
 }
 
+ListStatus FailureStatus(int error) {
+  return error == ENOENT || error == ENOTDIR || error == ELOOP || error == EXDEV
+             ? ListStatus::Missing
+             : ListStatus::NotReadable;
+}
+
 int OpenFolder(const std::string& linuxFolder, FolderListing& failed) {
   int fd = open(linuxFolder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (fd < 0)
-    failed.Status =
-        errno == ENOENT || errno == ENOTDIR ? ListStatus::Missing : ListStatus::NotReadable;
+  if (fd < 0) failed.Status = FailureStatus(errno);
   return fd;
+}
+
+// Opens the folder name beside parentFd without following a link or entering another file
+// system (EXDEV): one call where openat2 exists, a check of the opened folder where not.
+int OpenSubFolder(int parentFd, const char* name, dev_t parentDev) {
+  constexpr int kFlags = O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC;
+  open_how how{};
+  how.flags = kFlags;
+  how.resolve = RESOLVE_NO_XDEV | RESOLVE_NO_SYMLINKS | RESOLVE_NO_MAGICLINKS;
+  const long fd = syscall(SYS_openat2, parentFd, name, &how, sizeof how);
+  if (fd >= 0 || (errno != ENOSYS && errno != EPERM)) return static_cast<int>(fd);
+  UniqueFd folder(openat(parentFd, name, kFlags));
+  if (!folder.Valid()) return -1;
+  struct statx st {};
+  if (statx(folder.Get(), "", AT_EMPTY_PATH, STATX_TYPE, &st) != 0) return -1;
+  if (IsMountRoot(st, parentDev)) {
+    errno = EXDEV;
+    return -1;
+  }
+  return folder.Release();
 }
 
 }  // namespace
 
-FolderListing ListFolder(const std::string& linuxFolder, FileData files) {
+FolderListing ListFolder(const std::string& linuxFolder, FileData files, FolderData folders) {
   FolderListing result;
   int fd = OpenFolder(linuxFolder, result);
   if (fd < 0) return result;
@@ -144,14 +181,19 @@ FolderListing ListFolder(const std::string& linuxFolder, FileData files) {
     result.Status = ListStatus::NotReadable;
     return result;
   }
-  return ListOpenFolder(fd, self.st_dev, files);
+  return ListOpenFolder(fd, self.st_dev, files, folders);
 }
 
-FolderListing ListSubFolder(const std::string& linuxFolder, std::uint64_t device, FileData files) {
+FolderListing ListSubFolder(const FolderListing& parent, const std::string& name, FileData files,
+                            FolderData folders) {
   FolderListing result;
-  int fd = OpenFolder(linuxFolder, result);
-  if (fd < 0) return result;
-  return ListOpenFolder(fd, static_cast<dev_t>(device), files);
+  const auto device = static_cast<dev_t>(parent.Device);
+  const int fd = OpenSubFolder(parent.Folder.Get(), name.c_str(), device);
+  if (fd < 0) {
+    result.Status = FailureStatus(errno);
+    return result;
+  }
+  return ListOpenFolder(fd, device, files, folders);
 }
 
 bool StatPath(const std::string& linuxPath, DirEntry& out) {
@@ -185,6 +227,13 @@ bool FetchFileData(int folderFd, DirEntry& entry) {
   now.Name = entry.Name;
   if (!Describe(folderFd, now.Name.c_str(), 0, now) || (now.Attr & faDirectory)) return false;
   entry = std::move(now);
+  return true;
+}
+
+bool FetchOpenFileData(int fd, DirEntry& entry) {
+  struct statx st {};
+  if (statx(fd, "", AT_EMPTY_PATH, StatxWanted, &st) != 0 || !S_ISREG(st.stx_mode)) return false;
+  Apply(st, false, 0, entry);
   return true;
 }
 

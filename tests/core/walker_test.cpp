@@ -1,6 +1,7 @@
 #include "core/walker.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #include <zip.h>
 
@@ -365,22 +366,37 @@ TEST_F(WalkerTest, ZipMembersAreReportedBeforeTheirArchive) {
 TEST_F(WalkerTest, ZipHitCarriesTheArchiveAndTheMember) {
   tree.folder("c");
   MakeZip(tree.path("c/a.zip"), {"x/y/member.txt"});
+  struct stat archive {};
+  ASSERT_EQ(stat(tree.path("c/a.zip").c_str(), &archive), 0);
   test::DriveEnv env("C=" + tree.path("c"));
-  TFF walker;
-  std::vector<TFileInfo> hits;
-  walker.SetEvents([&](const std::string&, const TFileInfo& e) { hits.push_back(e); }, nullptr,
-                   nullptr, nullptr);
-  walker.SetArchiveSearch("FIND", true);
-  walker.Init(Params("C"));
-  walker.Run();
-  ASSERT_EQ(hits.size(), 2u);
-  EXPECT_EQ(hits[0].InZip, 1);
-  EXPECT_EQ(hits[0].Name.str(), "a.zip");
-  EXPECT_EQ(hits[0].Size, hits[1].Size);
-  EXPECT_EQ(hits[0].ZipEntry.EntryName.str(), "member.txt");
-  EXPECT_EQ(hits[0].ZipEntry.EntrySize, 4);
-  EXPECT_EQ(hits[0].ZipEntry.EntryInfo, 0u);
-  EXPECT_EQ(hits[1].InZip, 0);
+  // Also when the walk leaves the files' data to later: the member's row needs it now.
+  for (bool later : {false, true}) {
+    SCOPED_TRACE(later);
+    TFF walker;
+    std::vector<TFileInfo> hits;
+    walker.SetEvents(
+        [&](const std::string&, const TFileInfo& e) {
+          hits.push_back(e);
+          // The folder's handle serves look-ups beside the entry.
+          struct stat st {};
+          EXPECT_EQ(fstatat(walker.FolderFd(), e.Name.str().c_str(), &st, 0), 0);
+        },
+        nullptr, nullptr, nullptr);
+    walker.SetArchiveSearch("FIND", true);
+    walker.SetFileDataLater(later);
+    walker.Init(Params("C"));
+    walker.Run();
+    ASSERT_EQ(hits.size(), 2u);
+    EXPECT_EQ(hits[0].InZip, 1);
+    EXPECT_EQ(hits[0].Name.str(), "a.zip");
+    EXPECT_EQ(hits[0].Size, archive.st_size);
+    EXPECT_GT(hits[0].Date, 0);
+    EXPECT_EQ(hits[0].ZipEntry.EntryName.str(), "member.txt");
+    EXPECT_EQ(hits[0].ZipEntry.EntrySize, 4);
+    EXPECT_EQ(hits[0].ZipEntry.EntryInfo, 0u);
+    EXPECT_EQ(hits[1].InZip, 0);
+    EXPECT_EQ(hits[1].Size, later ? 0 : archive.st_size);
+  }
 }
 
 // An archive is known by the end of its path as a pattern sees it: the first 255

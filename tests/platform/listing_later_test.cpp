@@ -1,3 +1,4 @@
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -66,7 +67,7 @@ TEST(ListingLater, SubFolderListingLeavesFileDataToo) {
   const FolderListing parent = ListFolder(tree.root(), FileData::Later);
   ASSERT_EQ(parent.Entries.size(), 1u);
   EXPECT_TRUE(parent.Entries[0].Enterable);
-  FolderListing sub = ListSubFolder(tree.path("sub"), parent.Device, FileData::Later);
+  FolderListing sub = ListSubFolder(parent, "sub", FileData::Later);
   ASSERT_EQ(sub.Entries.size(), 1u);
   EXPECT_TRUE(sub.Entries[0].DataLater);
   ASSERT_TRUE(FetchFileData(tree.path("sub/f"), sub.Entries[0]));
@@ -98,6 +99,68 @@ TEST(ListingLater, AFileGoneOrReplacedByAFolderIsNotFetched) {
   ASSERT_TRUE(FetchFileData(tree.path("now_link"), link));
   EXPECT_EQ(link.Size, 10);
   EXPECT_EQ(link.Attr, faArchive);
+}
+
+TEST(ListingLater, FoldersListedByNameAlone) {
+  test::TempTree tree;
+  Fill(tree);
+  tree.folder(".cache");
+  const FolderListing now = ListFolder(tree.root());
+  const FolderListing later = ListFolder(tree.root(), FileData::Now, FolderData::Later);
+  ASSERT_EQ(later.Entries.size(), now.Entries.size());
+  for (std::size_t i = 0; i < now.Entries.size(); ++i) {
+    const DirEntry& e = later.Entries[i];
+    if (!e.DataLater) {
+      ExpectSame(e, now.Entries[i]);
+      continue;
+    }
+    // Real folders only; a link to a folder is looked up (and never entered).
+    EXPECT_TRUE(e.Name == "sub" || e.Name == ".cache") << e.Name;
+    EXPECT_EQ(e.Attr, now.Entries[i].Attr) << e.Name;
+    EXPECT_TRUE(e.Enterable);
+    EXPECT_EQ(e.Date, 0);
+  }
+}
+
+TEST(ListingLater, SubFolderOpenedBesideItsParent) {
+  test::TempTree tree;
+  tree.file("a/f", "abc");
+  tree.file("b/f", "abcd");
+  tree.file("elsewhere/f", "x");
+  const FolderListing parent = ListFolder(tree.root(), FileData::Now, FolderData::Later);
+  ASSERT_EQ(parent.Entries.size(), 3u);
+  const FolderListing a = ListSubFolder(parent, "a");
+  ASSERT_EQ(a.Status, ListStatus::Ok);
+  EXPECT_EQ(a.Device, parent.Device);
+  ASSERT_EQ(a.Entries.size(), 1u);
+  EXPECT_EQ(a.Entries[0].Size, 3);
+  // A folder gone, or replaced by a link, since the listing is not entered.
+  ASSERT_EQ(rename(tree.path("b").c_str(), tree.path("b2").c_str()), 0);
+  EXPECT_EQ(ListSubFolder(parent, "b").Status, ListStatus::Missing);
+  ASSERT_EQ(symlink("elsewhere", tree.path("b").c_str()), 0);
+  EXPECT_EQ(ListSubFolder(parent, "b").Status, ListStatus::Missing);
+  EXPECT_EQ(ListSubFolder(parent, "../" + tree.root()).Status, ListStatus::Missing);
+}
+
+TEST(ListingLater, OpenFileGivesTheDataAListingGives) {
+  test::TempTree tree;
+  Fill(tree);
+  const FolderListing now = ListFolder(tree.root());
+  for (const DirEntry& listed : now.Entries) {
+    SCOPED_TRACE(listed.Name);
+    const int fd = open(tree.path(listed.Name).c_str(), O_RDONLY | O_NONBLOCK);
+    if (listed.Name == "dangling") {
+      EXPECT_EQ(fd, -1);
+      continue;
+    }
+    ASSERT_GE(fd, 0);
+    DirEntry e;
+    e.Name = listed.Name;
+    const bool regular = listed.Attr & faArchive;
+    EXPECT_EQ(FetchOpenFileData(fd, e), regular);
+    if (regular) ExpectSame(e, listed);
+    close(fd);
+  }
 }
 
 TEST(ListingLater, FolderChainOpensEachFolderAskedFor) {
