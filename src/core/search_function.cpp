@@ -126,6 +126,10 @@ TFF::FilterEvent TFunc::PageFilter() {
   return [this](const TFileInfo& e) { return ExtendedFilter(e); };
 }
 
+bool TFunc::FilterJudgesByName() const {
+  return EasyMode == 1 || !ExtendedFilterNeedsData(Params.Ext);
+}
+
 FormattedRow TFunc::FormatRecordSeparated(std::int32_t index, std::string_view separator) {
   return FormatResultRow(index, &separator);
 }

@@ -189,6 +189,8 @@ class TFunc {
   void WriteResult(std::int32_t index, const TResultRec& rec);
   // The filter of the page in use (EasyMode), as the walker calls it.
   TFF::FilterEvent PageFilter();
+  // Whether that filter judges by the name alone, so files' data can be left to later.
+  bool FilterJudgesByName() const;
   // Slots 9 and 10 of the file-record lists; separator null gives the blank-separated form.
   FormattedRow FormatResultRow(std::int32_t index, const std::string_view* separator);
   // Hands the finished list to the result-list window.

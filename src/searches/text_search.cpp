@@ -1,7 +1,6 @@
 #include "searches/text_search.h"
 
 #include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -11,6 +10,7 @@
 #include <new>
 
 #include "core/options_record.h"
+#include "platform/listing.h"
 #include "platform/paths.h"
 #include "platform/ui_seam.h"
 #include "platform/zip_archive.h"
@@ -69,11 +69,11 @@ TText::TText()
   ApplyTextDefaults(TextPar);
 }
 
-TText::~TText() {
-  CloseFolder();
-}
+TText::~TText() = default;
 
 void TText::ConnectEvents() {
+  // The data of a file is taken when it is opened: the walk need not look it up.
+  Walker.SetFileDataLater(FilterJudgesByName());
   Walker.SetEvents([this](const std::string& f, const TFileInfo& e) { OnFile(f, e); }, PageFilter(),
                    [this](const std::string& f) { ShowProgress(f); }, [this] { IdleStep(); });
 }
@@ -170,7 +170,6 @@ void TText::Execute() {
   }
   scanner_.reset();
   buffer_.reset();
-  CloseFolder();
 
   if (FoundTexts == 0) {
     InfoText(GetMsg(26) + "\r" + GetMsg(25) + std::to_string(SearchedCount));
@@ -183,37 +182,22 @@ void TText::OnFile(const std::string& folder, const TFileInfo& entry) {
   if (!buffer_ || !scanner_) return;
   folder_ = &folder;
   entry_ = &entry;
-  const std::string_view name = entry.Name.view();
-  if (!entry.InZip && name.find_first_of("\\/") == std::string_view::npos && OpenFolder(folder)) {
+  size_ = entry.Size;
+  date_ = entry.Date;
+  attr_ = entry.Attr;
+  const std::string name = entry.Name.str();
+  if (!entry.InZip && name.find_first_of("\\/") == std::string::npos && Walker.FolderFd() >= 0) {
     // The name is one component of the Linux path: opened beside the folder's handle, the
     // folder's path is not looked up again for every file in it.
-    SearchFile(OpenForReading(folderFd_, std::string(name).c_str()), entry.Size, name);
-  } else if (const std::optional<std::string> path =
-                 ToLinuxPath(WithBackslash(folder) + entry.Name.str())) {
+    SearchFile(OpenForReading(Walker.FolderFd(), name.c_str()), name, true);
+  } else if (const std::optional<std::string> path = ToLinuxPath(WithBackslash(folder) + name)) {
     if (entry.InZip)
       SearchMember(*path, entry);
     else
-      SearchFile(OpenForReading(AT_FDCWD, path->c_str()), entry.Size, name);
+      SearchFile(OpenForReading(AT_FDCWD, path->c_str()), name, true);
   }
   folder_ = nullptr;
   entry_ = nullptr;
-}
-
-bool TText::OpenFolder(const std::string& folder) {
-  if (folderFd_ >= 0 && folder == openFolder_) return true;
-  CloseFolder();
-  const std::optional<std::string> path = ToLinuxPath(WithBackslash(folder));
-  if (!path) return false;
-  folderFd_ = open(path->c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
-  if (folderFd_ < 0) return false;
-  openFolder_ = folder;
-  return true;
-}
-
-void TText::CloseFolder() {
-  if (folderFd_ >= 0) close(folderFd_);
-  folderFd_ = -1;
-  openFolder_.clear();
 }
 
 // The member goes to a temporary file, which is always deleted afterwards.
@@ -226,31 +210,36 @@ void TText::SearchMember(const std::string& archivePath, const TFileInfo& entry)
     TmyArchiveHdl archive(archivePath);
     extracted = archive.Extract(member.EntryInfo, temp);
   }
-  if (extracted)
-    SearchFile(OpenForReading(AT_FDCWD, temp.c_str()), member.EntrySize, member.EntryName.view());
+  if (extracted) SearchFile(OpenForReading(AT_FDCWD, temp.c_str()), member.EntryName.view(), false);
   std::remove(temp.c_str());
 }
 
-void TText::SearchFile(int fd, std::int64_t size, std::string_view shownName) {
+void TText::SearchFile(int fd, std::string_view shownName, bool ownData) {
   // Regular files only: a FIFO or a device must never block the run.
   if (fd < 0) return;
-  struct stat st {};
-  if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+  DirEntry data;
+  data.Name = shownName;
+  if (!FetchOpenFileData(fd, data)) {
     close(fd);
     return;
   }
+  if (ownData) {
+    size_ = data.Size;
+    date_ = data.Date > 0 ? data.Date : 0;
+    attr_ = data.Attr;
+  }
   ++SearchedCount;
-  const bool bar = size > kBarThreshold && progress_;
+  // The size when opened tells when the last block is in (some files say 0 and still
+  // hold bytes: those are read to their end).
+  const std::int64_t expected = data.Size;
+  const bool bar = expected > kBarThreshold && progress_;
   if (bar) {
     progress_->ShowBar();
-    progress_->SetLine4(std::string(shownName) + " Size: " + FormatSize(false, size));
+    progress_->SetLine4(std::string(shownName) + " Size: " + FormatSize(false, expected));
   }
   Ui().ProcessEvents();
   scanner_->BeginFile();
   newFile_ = true;
-  // The size when opened tells when the last block is in (some files say 0 and still
-  // hold bytes: those are read to their end).
-  const std::int64_t expected = st.st_size;
   const std::size_t want = bufferSize_ - 1;
   std::int64_t done = 0;
   for (;;) {
@@ -260,8 +249,8 @@ void TText::SearchFile(int fd, std::int64_t size, std::string_view shownName) {
     const bool more = scanner_->ScanBlock(buffer_.get(), static_cast<std::size_t>(n));
     FoundTexts = static_cast<std::int32_t>(scanner_->Matches());
     if (bar)
-      progress_->SetPercent(
-          static_cast<std::uint8_t>(std::min<std::int64_t>(100, (done * 100 + size / 2) / size)));
+      progress_->SetPercent(static_cast<std::uint8_t>(
+          std::min<std::int64_t>(100, (done * 100 + expected / 2) / expected)));
     Ui().ProcessEvents();
     // A short block is the file's end.
     if (!more || UserAbort || n < static_cast<std::int64_t>(want) ||
@@ -283,9 +272,9 @@ TTextResultRec TText::RowOfCurrentFile() const {
   TTextResultRec rec{};
   rec.Name = entry_->Name.view();
   rec.Folder = WithBackslash(*folder_);
-  rec.Size = entry_->Size;
-  rec.Attr = entry_->Attr;
-  rec.Time = entry_->Date;
+  rec.Size = size_;
+  rec.Attr = attr_;
+  rec.Time = date_;
   return rec;
 }
 
@@ -301,7 +290,7 @@ void TText::Line(LineRole role, std::int32_t number, std::string_view text) {
       linesShown_ = false;
     }
     ++FoundCount;
-    FoundSize += entry_->Size;
+    FoundSize += size_;
     newFile_ = false;
     TTextResultRec file = RowOfCurrentFile();
     file.Colour = 0;

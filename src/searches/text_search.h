@@ -70,11 +70,9 @@ class TText : public TFunc, private LineSink {
 
  private:
   void Line(LineRole role, std::int32_t number, std::string_view text) override;
-  // Searches an open file (-1: nothing to search) and closes it.
-  void SearchFile(int fd, std::int64_t size, std::string_view shownName);
-  // A handle on the folder of the files being searched, kept while they come from it.
-  bool OpenFolder(const std::string& folder);
-  void CloseFolder();
+  // Searches a file opened for reading (-1: nothing to search) if it is a regular file, and
+  // closes it. ownData: the found row takes the file's size, date and attributes as opened.
+  void SearchFile(int fd, std::string_view shownName, bool ownData);
   void SearchMember(const std::string& archivePath, const TFileInfo& entry);
   TTextResultRec RowOfCurrentFile() const;
   bool ReadText(std::int32_t index, TTextResultRec& rec);
@@ -97,8 +95,10 @@ class TText : public TFunc, private LineSink {
   bool newFile_ = false;     // no file record written yet for the current file
   const std::string* folder_ = nullptr;
   const TFileInfo* entry_ = nullptr;
-  int folderFd_ = -1;
-  std::string openFolder_;
+  // The current file's data as its rows show it.
+  std::int64_t size_ = 0;
+  double date_ = 0;
+  std::uint16_t attr_ = 0;
 };
 
 }  // namespace nvk
