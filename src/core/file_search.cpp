@@ -21,6 +21,7 @@ void TFind::Execute() {
   // Records are only read back after the walk: collect them and write in blocks.
   if (List) (void)List->SetWriteBehind(true);
   ConnectEvents();
+  Walker.SetFolderDataLater(FilterJudgesFoldersByName());
   Walker.SetArchiveSearch(FuncId, Options.SearchZip != 0);
   Walker.Init(WalkParams(FolderReport::Report));
   TMsg1 progress;

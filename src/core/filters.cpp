@@ -92,6 +92,10 @@ bool ExtendedFilter(const TExtendedBlock& block, const TFileInfo& entry) {
   return true;
 }
 
+bool ExtendedFilterNeedsFolderData(const TExtendedBlock& block) {
+  return block.AttrReadOnly || block.DateOn;
+}
+
 bool ExtendedFilterNeedsData(const TExtendedBlock& block) {
   return block.AttrArchive || block.AttrReadOnly || block.AttrHidden || block.AttrSystem ||
          block.SizeOn || block.DateOn;

@@ -18,5 +18,7 @@ bool EasyFilter(const TEasyBlock& block, const TFileInfo& entry);
 bool ExtendedFilter(const TExtendedBlock& block, const TFileInfo& entry);
 // Whether ExtendedFilter looks at more than the name: an attribute, the size or the date.
 bool ExtendedFilterNeedsData(const TExtendedBlock& block);
+// Whether it needs more of a folder than its name tells: the read-only bit or the date.
+bool ExtendedFilterNeedsFolderData(const TExtendedBlock& block);
 
 }  // namespace nvk

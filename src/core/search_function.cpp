@@ -130,6 +130,10 @@ bool TFunc::FilterJudgesByName() const {
   return EasyMode == 1 || !ExtendedFilterNeedsData(Params.Ext);
 }
 
+bool TFunc::FilterJudgesFoldersByName() const {
+  return EasyMode == 1 || !ExtendedFilterNeedsFolderData(Params.Ext);
+}
+
 FormattedRow TFunc::FormatRecordSeparated(std::int32_t index, std::string_view separator) {
   return FormatResultRow(index, &separator);
 }

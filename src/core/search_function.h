@@ -191,6 +191,8 @@ class TFunc {
   TFF::FilterEvent PageFilter();
   // Whether that filter judges by the name alone, so files' data can be left to later.
   bool FilterJudgesByName() const;
+  // Whether it judges folders without their date and read-only bit (a folder's size is 0).
+  bool FilterJudgesFoldersByName() const;
   // Slots 9 and 10 of the file-record lists; separator null gives the blank-separated form.
   FormattedRow FormatResultRow(std::int32_t index, const std::string_view* separator);
   // Hands the finished list to the result-list window.

@@ -143,7 +143,7 @@ FileData TFF::FilesMode() const {
 
 // Folders that are not reported are only entered: their data is never asked for.
 FolderData TFF::FoldersMode() const {
-  return reportFolders_ ? FolderData::Now : FolderData::Later;
+  return reportFolders_ && !folderDataLater_ ? FolderData::Now : FolderData::Later;
 }
 
 bool TFF::IsExcluded(const std::string& folder) const {
@@ -214,7 +214,13 @@ void TFF::ReportEntries(const std::string& folder, const std::string& linuxFolde
     FillFileInfo(info, e);
     if (searchArchives_ && !(e.Attr & (faDirectory | faSysFile)))
       ArchiveStep(folder, linuxFolder, e, info);
-    if (onFilter_(info)) onFile_(folder, info);
+    if (!onFilter_(info)) continue;
+    if (isFolder && e.DataLater) {
+      DirEntry full = e;
+      if (!FetchFileData(folderFd_, full)) continue;
+      FillFileInfo(info, full);
+    }
+    onFile_(folder, info);
   }
   folderFd_ = -1;
 }

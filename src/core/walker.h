@@ -66,6 +66,9 @@ class TFF {
   // FetchFileData. Off unless set; Init leaves it.
   void SetFileDataLater(bool later) { dataLater_ = later; }
   bool FileDataLater() const { return dataLater_; }
+  // For a filter that judges folders without their date and read-only bit: reported folders
+  // are listed by name, judged so, and looked up only when they pass. Off unless set.
+  void SetFolderDataLater(bool later) { folderDataLater_ = later; }
 
   // Clears UserAbort and the stop flag, takes the parameters, resets Skipped.
   void Init(const TWalkParams& params);
@@ -115,6 +118,7 @@ class TFF {
   bool reportFolders_ = false;
   bool searchArchives_ = false;
   bool dataLater_ = false;
+  bool folderDataLater_ = false;
   const std::string* linuxFolder_ = nullptr;
   int folderFd_ = -1;
   std::uint16_t attrMask_ = 0;

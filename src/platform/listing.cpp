@@ -225,7 +225,11 @@ bool FetchFileData(const std::string& linuxPath, DirEntry& entry) {
 bool FetchFileData(int folderFd, DirEntry& entry) {
   DirEntry now;
   now.Name = entry.Name;
-  if (!Describe(folderFd, now.Name.c_str(), 0, now) || (now.Attr & faDirectory)) return false;
+  const bool folder = (entry.Attr & faDirectory) != 0;
+  if (!Describe(folderFd, now.Name.c_str(), 0, now) || ((now.Attr & faDirectory) != 0) != folder)
+    return false;
+  // Whether a folder may be entered was settled by its listing.
+  now.Enterable = entry.Enterable;
   entry = std::move(now);
   return true;
 }

@@ -55,7 +55,8 @@ bool StatPath(const std::string& linuxPath, DirEntry& out);
 // Fills in the data of an entry listed with DataLater, found at linuxPath, as a listing
 // now would. False when the entry is gone or is no longer a file; entry is then unchanged.
 bool FetchFileData(const std::string& linuxPath, DirEntry& entry);
-// The same for the entry entry.Name in the folder behind folderFd.
+// The same for the entry entry.Name in the folder behind folderFd; a folder listed by name
+// alone is fetched too, as long as it is still a folder.
 bool FetchFileData(int folderFd, DirEntry& entry);
 // The same from the file entry names, opened as fd: false (entry unchanged) unless it is a
 // regular file.

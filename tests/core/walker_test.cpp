@@ -200,6 +200,37 @@ TEST_F(WalkerTest, ReportFoldersJudgesFolderEntries) {
   EXPECT_EQ(attrs, (std::vector<std::uint16_t>{faArchive, faDirectory, faArchive}));
 }
 
+// Folders judged by name alone: only those that pass are looked up, and they are reported
+// with the data a look-up gives; a folder gone since the listing is not reported.
+TEST_F(WalkerTest, FoldersJudgedByNameAreLookedUpWhenTheyPass) {
+  tree.file("c/keep/f");
+  tree.file("c/drop/g");
+  chmod(tree.path("c/keep").c_str(), 0555);
+  test::DriveEnv env("C=" + tree.path("c"));
+  TWalkParams p = Params("C");
+  p.ReportFolders = 1;
+  TFF walker;
+  std::vector<std::string> judged;
+  std::vector<TFileInfo> hits;
+  walker.SetEvents([&](const std::string&, const TFileInfo& e) { hits.push_back(e); },
+                   [&](const TFileInfo& e) {
+                     if (!(e.Attr & faDirectory)) return false;
+                     judged.push_back(e.Name.str());
+                     EXPECT_EQ(e.Date, 0);
+                     return e.Name.str() == "keep";
+                   },
+                   nullptr, nullptr);
+  walker.SetFolderDataLater(true);
+  walker.Init(p);
+  walker.Run();
+  chmod(tree.path("c/keep").c_str(), 0755);
+  EXPECT_EQ(judged, (std::vector<std::string>{"drop", "keep"}));
+  ASSERT_EQ(hits.size(), 1u);
+  EXPECT_EQ(hits[0].Name.str(), "keep");
+  EXPECT_EQ(hits[0].Attr, faDirectory | faReadOnly);
+  EXPECT_GT(hits[0].Date, 0);
+}
+
 TEST_F(WalkerTest, AbortKeepsWhatWasReported) {
   for (const char* f : {"c/a", "c/b", "c/c", "c/sub/d"}) tree.file(f);
   test::DriveEnv env("C=" + tree.path("c"));
