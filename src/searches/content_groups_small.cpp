@@ -1,7 +1,6 @@
 #include "searches/content_groups_small.h"
 
 #include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -12,87 +11,78 @@
 
 namespace nvk {
 
-namespace {
-
-// Reads up to len bytes, going on after short reads; the count read.
-std::size_t ReadUpTo(int fd, char* buf, std::size_t len) {
+bool ReadExpected(int fd, char* buf, std::size_t size) {
+  const std::size_t want = size + 1;
   std::size_t done = 0;
-  while (done < len) {
-    const ssize_t n = read(fd, buf + done, len - done);
+  while (done < want) {
+    const std::size_t asked = want - done;
+    const ssize_t n = read(fd, buf + done, asked);
     if (n <= 0) break;
     done += static_cast<std::size_t>(n);
+    // A regular file reads short only at its end: no second call to find it.
+    if (static_cast<std::size_t>(n) < asked) break;
   }
-  return done;
+  return done == size;
 }
 
-std::uint32_t SumOf(const char* data, std::size_t len) {
-  std::uint32_t sum = 0;
-  const std::size_t n = std::min(len, kQuickSumBytes);
-  for (std::size_t i = 0; i < n; ++i) sum += static_cast<unsigned char>(data[i]);
-  return sum;
-}
-
-// Reads one file into buf (size bytes): true when it is a regular file of exactly size
-// bytes. The quick sum is taken from the file as it is, whatever its size.
-bool ReadWhole(const std::string& path, std::size_t size, char* buf, std::uint32_t& quickSum) {
-  quickSum = 0;
-  // O_NONBLOCK keeps a FIFO from blocking the open; S_ISREG keeps it from being read.
-  const int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+bool ReadExpectedAt(int folderFd, const char* name, char* buf, std::size_t size) {
+  // O_NONBLOCK keeps a FIFO put in the file's place from blocking the open or the read.
+  const int fd = openat(folderFd, name, O_RDONLY | O_NONBLOCK | O_CLOEXEC);
   if (fd < 0) return false;
-  struct stat st {};
-  if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-    close(fd);
-    return false;
-  }
-  const bool sized = st.st_size == static_cast<off_t>(size);
-  if (!sized) {
-    char head[kQuickSumBytes];
-    quickSum = SumOf(head, ReadUpTo(fd, head, sizeof head));
-    close(fd);
-    return false;
-  }
-  const std::size_t got = ReadUpTo(fd, buf, size);
+  const bool whole = ReadExpected(fd, buf, size);
   close(fd);
-  quickSum = SumOf(buf, got);
-  return got == size;
+  return whole;
 }
 
-}  // namespace
+SmallDigest DigestOf(const char* data, std::size_t size, bool whole) {
+  SmallDigest d;
+  d.Whole = whole;
+  if (!whole) return d;
+  ContentHasher hasher;
+  hasher.Update(data, size);
+  d.Hash = hasher.Finish();
+  const std::size_t n = std::min(size, kQuickSumBytes);
+  for (std::size_t i = 0; i < n; ++i) d.QuickSum += static_cast<unsigned char>(data[i]);
+  return d;
+}
 
-std::optional<SmallClasses> SmallContentClasses(const std::vector<std::string>& paths,
-                                                std::int64_t size, std::string& store,
-                                                const ContentProgress& progress) {
-  const auto len = static_cast<std::size_t>(size);
-  store.resize(paths.size() * len);
-  SmallClasses out;
-  out.Classes.assign(paths.size(), -1);
-  out.QuickSums.assign(paths.size(), 0);
-  // Classes by a hash of the content; each entry's members are the first file of each
-  // distinct content with that hash.
-  std::unordered_map<std::uint64_t, std::vector<std::size_t>> byHash;
+std::optional<std::vector<int>> SmallContentClasses(const std::vector<SmallDigest>& digests,
+                                                    std::size_t size, const SmallReread& reread,
+                                                    const ContentProgress& progress) {
+  std::vector<int> classes(digests.size(), -1);
+  std::unordered_map<std::uint64_t, std::size_t> members;  // files per hash
+  for (const SmallDigest& d : digests) {
+    if (d.Whole) ++members[d.Hash];
+  }
+  // Per hash with several files: the first file of each distinct content, its bytes in store.
+  std::unordered_map<std::uint64_t, std::vector<std::pair<std::size_t, std::size_t>>> firsts;
+  std::string store, buf(size + 1, '\0');
   int next = 0;
-  for (std::size_t i = 0; i < paths.size(); ++i) {
-    if (!progress(i)) return std::nullopt;
-    char* data = store.data() + i * len;
-    if (!ReadWhole(paths[i], len, data, out.QuickSums[i])) {
-      out.Classes[i] = next++;
+  for (std::size_t i = 0; i < digests.size(); ++i) {
+    const SmallDigest& d = digests[i];
+    if (!d.Whole || members[d.Hash] < 2) {
+      classes[i] = next++;
       continue;
     }
-    ContentHasher hasher;
-    hasher.Update(data, len);
-    std::vector<std::size_t>& firsts = byHash[hasher.Finish()];
-    for (std::size_t f : firsts) {
-      if (std::memcmp(store.data() + f * len, data, len) == 0) {
-        out.Classes[i] = out.Classes[f];
+    if (!progress(i)) return std::nullopt;
+    if (!reread(i, buf.data())) {
+      classes[i] = next++;
+      continue;
+    }
+    auto& seen = firsts[d.Hash];
+    for (const auto& [f, at] : seen) {
+      if (std::memcmp(store.data() + at, buf.data(), size) == 0) {
+        classes[i] = classes[f];
         break;
       }
     }
-    if (out.Classes[i] < 0) {
-      out.Classes[i] = next++;
-      firsts.push_back(i);
+    if (classes[i] < 0) {
+      classes[i] = next++;
+      seen.emplace_back(i, store.size());
+      store.append(buf.data(), size);
     }
   }
-  return out;
+  return classes;
 }
 
 }  // namespace nvk

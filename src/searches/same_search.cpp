@@ -1,18 +1,20 @@
 #include "searches/same_search.h"
 
+#include <fcntl.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cstring>
 #include <numeric>
+#include <unordered_map>
 
 #include "core/list_file_format.h"
 #include "core/options_record.h"
+#include "platform/listing.h"
 #include "platform/paths.h"
 #include "platform/ui_seam.h"
 #include "platform/zip_archive.h"
 #include "searches/content_groups.h"
-#include "searches/content_groups_small.h"
 #include "searches/quick_sum.h"
 #include "searches/same_group_scan.h"
 #include "services/formatting.h"
@@ -92,7 +94,7 @@ void TSame::AddRecord(const std::string& folder, const TFileInfo& entry) {
   rec.Kind = RowKindOf(entry.Attr, entry.InZip != 0);
   // The quick sum is taken when the file meets another of its size (TakesQuickSum).
   rec.QuickSum = 0;
-  if (List) (void)List->Add(&rec);
+  if (List && List->Add(&rec)) walkSizes_.push_back(ComparedSize(rec));
 }
 
 bool TakesQuickSum(const TResultRec& rec) {
@@ -111,8 +113,11 @@ void TSame::FillQuickSums() {
 
 std::vector<std::int32_t> TSame::SortBySize(std::vector<std::int64_t>& sortedSizes) {
   const std::int32_t n = List->Count();
-  std::vector<std::int64_t> sizes(n);
-  for (std::int32_t i = 0; i < n; ++i) sizes[i] = ComparedSize(WalkRecord(i));
+  std::vector<std::int64_t> sizes = std::move(walkSizes_);
+  if (sizes.size() != static_cast<std::size_t>(n)) {
+    sizes.resize(static_cast<std::size_t>(n));
+    for (std::int32_t i = 0; i < n; ++i) sizes[i] = ComparedSize(WalkRecord(i));
+  }
   // Only the keys are sorted; a stable sort keeps equal sizes in walk order, as the
   // stable merge sort of the whole list would.
   std::vector<std::int32_t> order(n);
@@ -122,6 +127,61 @@ std::vector<std::int32_t> TSame::SortBySize(std::vector<std::int64_t>& sortedSiz
   sortedSizes.resize(n);
   for (std::int32_t p = 0; p < n; ++p) sortedSizes[p] = sizes[order[p]];
   return order;
+}
+
+namespace {
+
+// What ReadSmallFiles did with a record.
+enum ReadState : std::uint8_t { kUnread, kWanted, kWhole, kNotWhole };
+
+}  // namespace
+
+bool TSame::ReadSmallFiles(const std::vector<std::int32_t>& order,
+                           const std::vector<std::int64_t>& sortedSizes) {
+  const auto n = static_cast<std::int32_t>(order.size());
+  readState_.assign(order.size(), kUnread);
+  hashes_.assign(order.size(), 0);
+  quickSums_.assign(order.size(), 0);
+  // The runs of one size that the scan will classify (see ScanSameGroups).
+  const std::int32_t stop = ScanStopPosition(n);
+  for (std::int32_t lo = 0, hi = 0; lo < stop && lo < n - 1; lo = hi) {
+    for (hi = lo + 1; hi < n && sortedSizes[hi] == sortedSizes[lo];) ++hi;
+    if (sortedSizes[lo] <= 0 || sortedSizes[lo] >= kQuickSumSizeLimit || hi - lo < 2) continue;
+    for (std::int32_t p = lo; p < hi; ++p) readState_[order[p]] = kWanted;
+  }
+  // In walk order the list is read ahead in blocks and each file is opened beside a handle
+  // on its folder, not through its whole path.
+  TMsg3 progress;
+  FolderChain chain;
+  std::string winFolder, linuxFolder;
+  std::vector<char> buf(kQuickSumSizeLimit + 1);
+  std::int32_t reads = 0;
+  for (std::int32_t i = 0; i < n; ++i) {
+    if (readState_[i] != kWanted) continue;
+    readState_[i] = kUnread;
+    const auto* rec = static_cast<const TResultRec*>(List->Get(i));
+    if (!rec || !TakesQuickSum(*rec)) continue;
+    if (++reads % 256 == 0) {
+      progress.SetLine2(rec->Name.str());
+      Ui().ProcessEvents();
+      if (UserAbort) return false;
+    }
+    if (rec->Folder.view() != winFolder) {
+      winFolder = rec->Folder.view();
+      linuxFolder = ToLinuxPath(winFolder).value_or(std::string());
+    }
+    const std::string name = rec->Name.str();
+    const auto size = static_cast<std::size_t>(rec->Size);
+    const int folderFd = linuxFolder.empty() ? -1 : chain.Open(linuxFolder);
+    const bool whole = folderFd >= 0
+                           ? ReadExpectedAt(folderFd, name.c_str(), buf.data(), size)
+                           : ReadExpectedAt(AT_FDCWD, LinuxPathOf(*rec).c_str(), buf.data(), size);
+    const SmallDigest d = DigestOf(buf.data(), size, whole);
+    readState_[i] = whole ? kWhole : kNotWhole;
+    hashes_[i] = d.Hash;
+    quickSums_[i] = d.QuickSum;
+  }
+  return true;
 }
 
 void TSame::ScanGroups(const std::vector<std::int32_t>& order,
@@ -135,33 +195,42 @@ void TSame::ScanGroups(const std::vector<std::int32_t>& order,
     Ui().ProcessEvents();
     return !UserAbort;
   };
-  std::string store;  // the contents of a class of small files
   // Quick sums by walk position, taken for the records that meet others of their size.
   std::vector<std::uint32_t> quickSums(order.size(), 0);
+  // The records of the class in hand that were read from the walk list, by walk position.
+  std::unordered_map<std::int32_t, TResultRec> fetched;
+  auto recordOf = [&](std::int32_t index) -> const TResultRec& {
+    auto it = fetched.find(index);
+    if (it == fetched.end()) it = fetched.emplace(index, WalkRecord(index)).first;
+    return it->second;
+  };
   events.Classify = [&](std::int32_t lo, std::int32_t hi) -> std::optional<std::vector<int>> {
-    std::vector<TResultRec> recs;
-    bool small = sizes[lo] * (hi - lo) <= kSmallClassBytes;
-    for (std::int32_t p = lo; p < hi; ++p) {
-      recs.push_back(WalkRecord(order[p]));
-      small = small && TakesQuickSum(recs.back());
-    }
+    fetched.clear();
     const auto progressOf = [&](std::size_t i) {
-      progress.SetLine2(recs[i].Name.str());
+      progress.SetLine2(recordOf(order[lo + static_cast<std::int32_t>(i)]).Name.str());
       return !UserAbort;
     };
-    if (small) {
-      // Small plain files are read once, for their quick sums and their contents.
-      std::vector<std::string> paths;
-      for (const TResultRec& rec : recs) paths.push_back(LinuxPathOf(rec));
-      std::optional<SmallClasses> found = SmallContentClasses(paths, sizes[lo], store, progressOf);
-      if (!found) return std::nullopt;
-      for (std::int32_t p = lo; p < hi; ++p) quickSums[order[p]] = found->QuickSums[p - lo];
-      return std::move(found->Classes);
+    bool allRead = true;
+    for (std::int32_t p = lo; p < hi && allRead; ++p) allRead = readState_[order[p]] >= kWhole;
+    if (allRead) {
+      // Read in walk order already: only files alike in hash are read again.
+      std::vector<SmallDigest> digests;
+      for (std::int32_t p = lo; p < hi; ++p) {
+        const std::int32_t index = order[p];
+        quickSums[index] = quickSums_[index];
+        digests.push_back({readState_[index] == kWhole, hashes_[index], quickSums_[index]});
+      }
+      const auto size = static_cast<std::size_t>(sizes[lo]);
+      const SmallReread reread = [&](std::size_t i, char* buf) {
+        const std::string path = LinuxPathOf(recordOf(order[lo + static_cast<std::int32_t>(i)]));
+        return ReadExpectedAt(AT_FDCWD, path.c_str(), buf, size);
+      };
+      return SmallContentClasses(digests, size, reread, progressOf);
     }
     ExtractedMembers members;
     std::vector<ContentSource> sources;
     for (std::int32_t p = lo; p < hi; ++p) {
-      const TResultRec& rec = recs[p - lo];
+      const TResultRec& rec = recordOf(order[p]);
       ContentSource src;
       if (rec.InZip) {
         src.LinuxPath = members.Extract(rec);
@@ -179,7 +248,7 @@ void TSame::ScanGroups(const std::vector<std::int32_t>& order,
   events.Group = [&](const std::vector<std::int32_t>& positions) {
     ++group;
     for (std::int32_t p : positions) {
-      TResultRec rec = WalkRecord(order[p]);
+      TResultRec rec = recordOf(order[p]);
       rec.Group = group;
       rec.QuickSum = quickSums[order[p]];
       (void)Grouped->Add(&rec);
@@ -199,6 +268,9 @@ void TSame::ScanGroups(const std::vector<std::int32_t>& order,
 
 void TSame::Execute() {
   PrepareRun();
+  // Records are only read back after the walk: collect them and write in blocks.
+  if (List) (void)List->SetWriteBehind(true);
+  walkSizes_.clear();
   ConnectEvents();
   DupCount = 0;
   DupSize = 0;
@@ -233,7 +305,8 @@ void TSame::Execute() {
   scanning.SetPercent(0);
   scanning.Show();
   Grouped = std::make_unique<TVLM>(sizeof(TResultRec), kGroupedReserve);
-  ScanGroups(order, sizes, buffer);
+  (void)Grouped->SetWriteBehind(true);
+  if (ReadSmallFiles(order, sizes)) ScanGroups(order, sizes, buffer);
 
   buffer.Release();
   scanning.Hide();

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "searches/content_groups_io.h"
+#include "searches/content_groups_small.h"
 #include "searches/duplicate_search.h"
 
 namespace nvk {
@@ -25,10 +26,20 @@ class TSame : public TDuplicateSearch {
   // Positions of the walk list in order of decreasing compared size, equal sizes in walk
   // order.
   std::vector<std::int32_t> SortBySize(std::vector<std::int64_t>& sortedSizes);
+  // Reads, in walk order, the small plain files that the scan will classify; false when the
+  // user aborted.
+  bool ReadSmallFiles(const std::vector<std::int32_t>& order,
+                      const std::vector<std::int64_t>& sortedSizes);
   void ScanGroups(const std::vector<std::int32_t>& order, const std::vector<std::int64_t>& sizes,
                   const CompareBuffer& buffer);
   // Quick sums for every record of the walk list that takes one.
   void FillQuickSums();
+
+  std::vector<std::int64_t> walkSizes_;  // compared size per walk-list record
+  // Per walk-list record: whether ReadSmallFiles read it, and what it found.
+  std::vector<std::uint8_t> readState_;
+  std::vector<std::uint64_t> hashes_;
+  std::vector<std::uint32_t> quickSums_;
 };
 
 // Small plain files get a quick sum; zip members and larger files keep 0.
