@@ -31,17 +31,29 @@ void TDouble::ConnectEvents() {
   Walker.SetEvents(
       [this](const std::string& f, const TFileInfo& e) {
         AddRecord(f, e);
-        if (dataLater_) NoteFolder();
+        if (dataLater_) NoteRecord();
         ++FoundCount;
       },
       PageFilter(), [this](const std::string& f) { ShowProgress(f); }, [this] { IdleStep(); });
 }
 
-void TDouble::NoteFolder() {
+void TDouble::NoteRecord() {
+  const auto* rec = static_cast<const TResultRec*>(List->Get(List->Count() - 1));
   const std::string& folder = Walker.LinuxFolder();
-  if (linuxFolders_.empty() || linuxFolders_.back() != folder) linuxFolders_.push_back(folder);
+  if (linuxFolders_.empty() || linuxFolders_.back() != folder ||
+      (rec && winFolders_.back() != rec->Folder.view())) {
+    linuxFolders_.push_back(folder);
+    winFolders_.push_back(rec ? rec->Folder.str() : std::string());
+  }
   recordFolder_.resize(static_cast<std::size_t>(List->Count()),
                        static_cast<std::int32_t>(linuxFolders_.size() - 1));
+  // Size, Attr, Time and Kind are fetched later; the rest must be as a plain file row has it.
+  noted_ = noted_ && rec && rec->Kind == rkFile && rec->InZip == 0 && rec->Group == -1 &&
+           rec->Colour == 0 && rec->QuickSum == 0 &&
+           nameEnds_.size() + 1 == static_cast<std::size_t>(List->Count());
+  if (!noted_) return;
+  names_ += rec->Name.view();
+  nameEnds_.push_back(names_.size());
 }
 
 void TDouble::FetchGrouped(const SortedKeys& keys) {
@@ -60,9 +72,8 @@ void TDouble::FetchGrouped(const SortedKeys& keys) {
     const auto at = static_cast<std::size_t>(f.Index);
     if (at >= recordFolder_.size()) continue;
     const std::string& folder = linuxFolders_[static_cast<std::size_t>(recordFolder_[at])];
-    const TResultRec rec = WalkRecord(f.Index);
     DirEntry entry;
-    entry.Name = rec.Name.str();
+    entry.Name = keys.Name(f.Index);
     const int fd = chain.Open(folder);
     f.Found = fd >= 0 ? FetchFileData(fd, entry)
                       : FetchFileData(
@@ -89,13 +100,34 @@ bool TDouble::FetchedData(std::int32_t index, TResultRec& rec) const {
   return true;
 }
 
+TResultRec TDouble::RecordOf(std::int32_t index, const SortedKeys& keys) {
+  if (!noted_) return WalkRecord(index);
+  TResultRec rec{};
+  rec.Name = keys.Name(index);
+  rec.Folder =
+      winFolders_[static_cast<std::size_t>(recordFolder_[static_cast<std::size_t>(index)])];
+  rec.Kind = rkFile;
+  rec.Group = -1;
+  return rec;
+}
+
 TDouble::SortedKeys TDouble::SortByName(bool noExtension) {
   const std::int32_t n = List->Count();
+  noted_ = noted_ && nameEnds_.size() == static_cast<std::size_t>(n);
   SortedKeys keys;
   keys.Texts.resize(static_cast<std::size_t>(n));
+  keys.Block.reserve(names_.size() * 2);
+  TResultRec rec{};
   for (std::int32_t i = 0; i < n; ++i) {
-    const TResultRec rec = WalkRecord(i);
-    const std::string_view name = rec.Name.view();
+    std::string_view name;
+    if (noted_) {
+      const std::size_t from = i == 0 ? 0 : nameEnds_[static_cast<std::size_t>(i) - 1];
+      name = std::string_view(names_).substr(from, nameEnds_[static_cast<std::size_t>(i)] - from);
+      rec.Name = name;
+    } else {
+      rec = WalkRecord(i);
+      name = rec.Name.view();
+    }
     KeyTexts& t = keys.Texts[static_cast<std::size_t>(i)];
     t.Name = keys.Block.size();
     t.NameLength = static_cast<std::uint8_t>(name.size());
@@ -132,7 +164,7 @@ void TDouble::ScanGroups(const SortedKeys& keys) {
   std::vector<TResultRec> members;
   auto take = [&](std::int32_t position) {
     const std::int32_t index = keys.Order[position];
-    TResultRec rec = WalkRecord(index);
+    TResultRec rec = RecordOf(index, keys);
     if (!dataLater_ || FetchedData(index, rec)) members.push_back(rec);
   };
   auto flush = [&] {
@@ -185,7 +217,11 @@ void TDouble::Execute() {
   DupCount = 0;
   DupSize = 0;
   linuxFolders_.clear();
+  winFolders_.clear();
   recordFolder_.clear();
+  noted_ = true;
+  names_.clear();
+  nameEnds_.clear();
   fetched_.clear();
   Walker.SetArchiveSearch(FuncId, Options.SearchZip != 0);
   Walker.Init(WalkParams(FolderReport::Skip));
@@ -204,6 +240,8 @@ void TDouble::Execute() {
   Ui().ProcessEvents();
   const bool noExtension = (EasyMode == 1 ? Params.Easy.NoExtension : Params.Ext.NoExtension) != 0;
   const SortedKeys keys = SortByName(noExtension);
+  names_ = std::string();
+  nameEnds_ = std::vector<std::size_t>();
   sorting.Hide();
   Ui().ProcessEvents();
 

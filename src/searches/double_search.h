@@ -47,17 +47,27 @@ class TDouble : public TDuplicateSearch {
   };
   SortedKeys SortByName(bool noExtension);
   void ScanGroups(const SortedKeys& keys);
-  // Notes the Linux folder of the walk-list records added last (walks with data later).
-  void NoteFolder();
+  // Notes the name and the Linux folder of the walk-list record added last (walks with data
+  // later).
+  void NoteRecord();
   // Looks up the data of every record that meets another of its key, in walk order.
   void FetchGrouped(const SortedKeys& keys);
   // Fills in the fetched data of a walk-list record; false when its file is gone.
   bool FetchedData(std::int32_t index, TResultRec& rec) const;
+  // The walk-list record at index: made from the noted name and folder when the walk noted
+  // them all, else read from the list.
+  TResultRec RecordOf(std::int32_t index, const SortedKeys& keys);
 
   // The walk judges by name alone: file data is fetched for grouped records only.
   bool dataLater_ = false;
   std::vector<std::string> linuxFolders_;
+  std::vector<std::string> winFolders_;     // the records' Folder field, per linuxFolders_
   std::vector<std::int32_t> recordFolder_;  // per walk-list index, into linuxFolders_
+  // Names of the walk-list records, one after another, while every record is a plain file
+  // row that its name and folder make again; the list is then not read after the walk.
+  bool noted_ = false;
+  std::string names_;
+  std::vector<std::size_t> nameEnds_;
   struct Fetched {
     std::int32_t Index = 0;  // walk-list index
     bool Found = false;

@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <functional>
+#include <map>
 
 #include "core/filters.h"
 #include "platform/listing.h"
@@ -129,6 +130,50 @@ TEST(DoubleDataLater, AFileGoneAfterTheWalkIsLeftOut) {
     EXPECT_EQ(test::RowTexts(*rig.func), c.Rows);
     EXPECT_EQ(rig.func->DupCount, c.DupCount);
     EXPECT_EQ(rig.func->DupSize, 2 * c.DupCount);
+  }
+}
+
+// Keeps a copy of every record of the walk list.
+struct RecordingDouble : TDouble {
+  void AddRecord(const std::string& folder, const TFileInfo& entry) override {
+    TDouble::AddRecord(folder, entry);
+    TResultRec rec;
+    std::memcpy(static_cast<void*>(&rec), List->Get(List->Count() - 1), sizeof rec);
+    walked.push_back(rec);
+  }
+  std::vector<TResultRec> walked;
+};
+
+// The grouped rows are made again from the names and folders noted in the walk: each must be
+// its walk-list record byte for byte, but for the fetched data and the group.
+TEST(DoubleDataLater, GroupedRecordsAreTheWalkRecordsWithTheirData) {
+  for (const bool noExtension : {false, true}) {
+    SCOPED_TRACE(noExtension);
+    test::SearchRig<RecordingDouble> rig;
+    const std::vector<std::string> files = {
+        "a.txt",   "d/A.TXT", "d/e/a.log", "long name here.c", "x/long name here.c",
+        "x/y/z/b", "b",       "x/single"};
+    for (std::size_t k = 0; k < files.size(); ++k)
+      rig.tree.file("c/" + files[k], std::string(k + 1, 'x'));
+    rig.Run(noExtension);
+    std::map<std::string, TResultRec> byPath;
+    for (const TResultRec& r : rig.func->walked) byPath[r.Folder.str() + r.Name.str()] = r;
+    std::int32_t rows = 0;
+    for (std::int32_t i = 0; i < rig.func->RecordCount(); ++i) {
+      TResultRec got;
+      std::memcpy(static_cast<void*>(&got), rig.func->ListRef->Get(i), sizeof got);
+      if (got.Kind == rkSeparator) continue;
+      ++rows;
+      const auto it = byPath.find(got.Folder.str() + got.Name.str());
+      ASSERT_NE(it, byPath.end()) << test::RowText(got);
+      TResultRec want = it->second;
+      want.Size = got.Size;
+      want.Attr = got.Attr;
+      want.Time = got.Time;
+      want.Group = got.Group;
+      EXPECT_EQ(std::memcmp(&want, &got, sizeof got), 0) << test::RowText(got);
+    }
+    EXPECT_EQ(rows, noExtension ? 7 : 6);
   }
 }
 
