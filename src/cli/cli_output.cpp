@@ -26,39 +26,43 @@ void Put(std::string_view text, std::FILE* out) {
 // other, so most rows convert only their name.
 class PathMaker {
  public:
-  std::string Path(std::uint8_t kind, const RecordFields& row) {
-    if (kind == rkFolder) return LinuxPathOf(row.Folder) + "/";
-    std::string path = FilePath(row.Folder, row.Name);
+  // Appends the row's path to out.
+  void AppendPath(std::uint8_t kind, const RecordFields& row, std::string& out) {
+    if (kind == rkFolder) {
+      out += LinuxPathOf(row.Folder);
+      out += '/';
+      return;
+    }
+    AppendFilePath(row.Folder, row.Name, out);
     if (kind == rkZipMember) {
       const TZipEntryRec entry = row.ZipEntry;
-      path += "::";
-      path += entry.EntryName.view();
+      out += "::";
+      out += entry.EntryName.view();
     }
-    return path;
   }
 
  private:
   // A plain name after a folder ending in a separator is one more path component, so the
   // folder's Linux path plus "/" and the name is what converting the whole path gives.
-  std::string FilePath(const std::string& folder, const std::string& name) {
+  void AppendFilePath(const std::string& folder, const std::string& name, std::string& out) {
     const bool plainName = !name.empty() && name != "." && name != ".." &&
-                           name.find_first_of("\\/") == std::string::npos;
+                           name.find('\\') == std::string::npos &&
+                           name.find('/') == std::string::npos;
     const bool folderEnds = folder.size() > 2 && (folder.back() == '\\' || folder.back() == '/');
-    if (!plainName || !folderEnds) return LinuxPathOf(folder + name);
-    if (folder != folder_) {
+    if (plainName && folderEnds && folder != folder_) {
       folder_ = folder;
       std::optional<std::string> linux = ToLinuxPath(folder);
       known_ = linux.has_value();
       // The root of a drive mapped to "/" converts to "/", its files to "/<name>".
       prefix_ = !known_ || *linux == "/" ? std::string() : std::move(*linux);
     }
-    if (!known_) return LinuxPathOf(folder + name);
-    std::string path;
-    path.reserve(prefix_.size() + 1 + name.size());
-    path += prefix_;
-    path += '/';
-    path += name;
-    return path;
+    if (!plainName || !folderEnds || !known_) {
+      out += LinuxPathOf(folder + name);
+      return;
+    }
+    out += prefix_;
+    out += '/';
+    out += name;
   }
 
   std::string folder_, prefix_;
@@ -81,7 +85,9 @@ std::string RowPath(TFunc& func, std::int32_t index) {
   if (!NamesFile(kind)) return {};
   RecordFields row;
   if (!func.GetRecordFields(index, row)) return {};
-  return PathMaker().Path(kind, row);
+  std::string path;
+  PathMaker().AppendPath(kind, row, path);
+  return path;
 }
 
 void WritePathList(TFunc& func, PathEnd end, std::FILE* out) {
@@ -106,7 +112,8 @@ void WritePathList(TFunc& func, PathEnd end, std::FILE* out) {
       line = func.FormatRecord(i).Text;  // the record's Line, indented by the search
     } else {
       if (!NamesFile(kind) || !func.GetRecordFields(i, row)) continue;
-      line = paths.Path(kind, row);
+      line.clear();
+      paths.AppendPath(kind, row, line);
       if (line.empty()) continue;
       groupOpen = grouped;
     }

@@ -105,17 +105,12 @@ void TFunc::WriteResult(std::int32_t index, const TResultRec& rec) {
 }
 
 bool TFunc::GetRecordFields(std::int32_t index, RecordFields& out) {
-  out = RecordFields{};
   TResultRec rec;
-  if (!ReadResult(index, rec)) return false;
-  switch (rec.Kind) {
-    case rkFile:
-    case rkDeleted:
-    case rkFolder:
-    case rkZipMember:
-      break;
-    default:
-      return false;
+  const bool named = ReadResult(index, rec) && (rec.Kind == rkFile || rec.Kind == rkDeleted ||
+                                                rec.Kind == rkFolder || rec.Kind == rkZipMember);
+  if (!named) {
+    out = RecordFields{};
+    return false;
   }
   CopyRecordFields(rec, out);
   return true;

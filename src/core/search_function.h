@@ -44,14 +44,15 @@ struct FormattedRow {
 // The fields every result record has, read out of a file or text record.
 template <class Rec>
 void CopyRecordFields(const Rec& rec, RecordFields& out) {
-  out.Folder = rec.Folder.str();
-  out.Name = rec.Name.str();
+  // Assigned in place: a caller going through a list reuses the strings' memory.
+  out.Folder.assign(rec.Folder.view());
+  out.Name.assign(rec.Name.view());
   out.Attr = rec.Attr;
   out.Size = rec.Size;
   out.Time = rec.Time;
   out.Colour = rec.Colour;
   out.InZip = rec.InZip != 0;
-  if (out.InZip) out.ZipEntry = rec.ZipEntry;
+  out.ZipEntry = out.InZip ? rec.ZipEntry : TZipEntryRec{};
 }
 
 // The text of a file, deleted or zip-member row of a file or text record.

@@ -186,7 +186,9 @@ void TText::OnFile(const std::string& folder, const TFileInfo& entry) {
   date_ = entry.Date;
   attr_ = entry.Attr;
   const std::string name = entry.Name.str();
-  if (!entry.InZip && name.find_first_of("\\/") == std::string::npos && Walker.FolderFd() >= 0) {
+  const bool oneComponent =
+      name.find('\\') == std::string::npos && name.find('/') == std::string::npos;
+  if (!entry.InZip && oneComponent && Walker.FolderFd() >= 0) {
     // The name is one component of the Linux path: opened beside the folder's handle, the
     // folder's path is not looked up again for every file in it.
     SearchFile(OpenForReading(Walker.FolderFd(), name.c_str()), name, true);

@@ -16,17 +16,12 @@ void TText::WriteText(std::int32_t index, const TTextResultRec& rec) {
 }
 
 bool TText::GetRecordFields(std::int32_t index, RecordFields& out) {
-  out = RecordFields{};
   TTextResultRec rec;
-  if (!ReadText(index, rec)) return false;
-  switch (rec.Kind) {
-    case rkFile:
-    case rkTextLine:
-    case rkDeleted:
-    case rkZipMember:
-      break;
-    default:
-      return false;
+  const bool named = ReadText(index, rec) && (rec.Kind == rkFile || rec.Kind == rkTextLine ||
+                                              rec.Kind == rkDeleted || rec.Kind == rkZipMember);
+  if (!named) {
+    out = RecordFields{};
+    return false;
   }
   CopyRecordFields(rec, out);
   return true;
