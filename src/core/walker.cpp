@@ -51,20 +51,21 @@ bool IsDriveRoot(const std::string& folder) {
   return folder.size() <= 3;
 }
 
-// Whether "<folder>\<name>", cut to the 255 characters a pattern match looks at, ends in
-// ext (upper case, four bytes) when upper-cased: "*.ZIP" without building the path.
-bool PathEndsWith(const std::string& folder, const std::string& name, std::string_view ext) {
+// The last four characters of "<folder>\<name>", cut to the 255 characters a pattern match
+// looks at, upper-cased ("" when shorter): "*.ZIP" is known without building the path.
+std::string PathTail(const std::string& folder, const std::string& name) {
+  constexpr std::size_t kTail = 4;
   const bool slash = folder.empty() || folder.back() != '\\';
   const std::size_t head = folder.size() + (slash ? 1 : 0);
   const std::size_t length = std::min<std::size_t>(head + name.size(), 255);
-  if (length < ext.size()) return false;
-  for (std::size_t i = 0; i < ext.size(); ++i) {
-    const std::size_t at = length - ext.size() + i;
-    char c = at >= head ? name[at - head] : at < folder.size() ? folder[at] : '\\';
-    CharUpperBuffA(&c, 1);
-    if (c != ext[i]) return false;
+  if (length < kTail) return {};
+  std::string tail(kTail, '\0');
+  for (std::size_t i = 0; i < kTail; ++i) {
+    const std::size_t at = length - kTail + i;
+    tail[i] = at >= head ? name[at - head] : at < folder.size() ? folder[at] : '\\';
   }
-  return true;
+  CharUpperBuffA(tail.data(), kTail);
+  return tail;
 }
 
 bool IsArchiveFunction(std::string_view funcId) {
@@ -229,8 +230,8 @@ void TFF::ReportEntries(const std::string& folder, const std::string& linuxFolde
 // A damaged archive ends this step quietly; what was reported stays reported.
 void TFF::ArchiveStep(const std::string& folder, const std::string& linuxFolder,
                       const DirEntry& entry, const TFileInfo& archive) {
-  if (!PathEndsWith(folder, entry.Name, ".ZIP") && !PathEndsWith(folder, entry.Name, ".EXE"))
-    return;
+  const std::string tail = PathTail(folder, entry.Name);
+  if (tail != ".ZIP" && tail != ".EXE") return;
   // Members are reported with their archive's data.
   TFileInfo withData = archive;
   if (entry.DataLater) {
