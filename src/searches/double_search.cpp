@@ -31,29 +31,84 @@ void TDouble::ConnectEvents() {
   Walker.SetEvents(
       [this](const std::string& f, const TFileInfo& e) {
         AddRecord(f, e);
-        if (dataLater_) NoteRecord();
         ++FoundCount;
       },
       PageFilter(), [this](const std::string& f) { ShowProgress(f); }, [this] { IdleStep(); });
 }
 
-void TDouble::NoteRecord() {
-  const auto* rec = static_cast<const TResultRec*>(List->Get(List->Count() - 1));
-  const std::string& folder = Walker.LinuxFolder();
-  if (linuxFolders_.empty() || linuxFolders_.back() != folder ||
-      (rec && winFolders_.back() != rec->Folder.view())) {
-    linuxFolders_.push_back(folder);
-    winFolders_.push_back(rec ? rec->Folder.str() : std::string());
+void TDouble::AddRecord(const std::string& folder, const TFileInfo& entry) {
+  if (!dataLater_) {
+    TFunc::AddRecord(folder, entry);
+    return;
   }
-  recordFolder_.resize(static_cast<std::size_t>(List->Count()),
-                       static_cast<std::int32_t>(linuxFolders_.size() - 1));
-  // Size, Attr, Time and Kind are fetched later; the rest must be as a plain file row has it.
-  noted_ = noted_ && rec && rec->Kind == rkFile && rec->InZip == 0 && rec->Group == -1 &&
-           rec->Colour == 0 && rec->QuickSum == 0 &&
-           nameEnds_.size() + 1 == static_cast<std::size_t>(List->Count());
-  if (!noted_) return;
-  names_ += rec->Name.view();
-  nameEnds_.push_back(names_.size());
+  // Size, Attr, Time and Kind of a plain file row are fetched later; name and folder make
+  // the rest.
+  if (noted_ && entry.InZip == 0 && (entry.Attr & faDirectory) == 0) {
+    NoteFolder(folder);
+    if (entry.Size != 0 || entry.Date != 0)
+      walkData_.push_back({.Index = static_cast<std::int32_t>(nameEnds_.size()),
+                           .Size = entry.Size,
+                           .Date = entry.Date});
+    names_ += entry.Name.view();
+    nameEnds_.push_back(names_.size());
+    attrs_.push_back(entry.Attr);
+    return;
+  }
+  if (noted_) AddNotedRecords();
+  TFunc::AddRecord(folder, entry);
+  NoteFolder(folder);
+}
+
+std::int32_t TDouble::WalkCount() const {
+  return noted_ ? static_cast<std::int32_t>(nameEnds_.size()) : List->Count();
+}
+
+void TDouble::NoteFolder(const std::string& folder) {
+  const std::string& linuxFolder = Walker.LinuxFolder();
+  if (linuxFolders_.empty() || linuxFolders_.back() != linuxFolder || lastFolder_ != folder) {
+    linuxFolders_.push_back(linuxFolder);
+    lastFolder_ = folder;
+    // As the record keeps it: with a backslash, cut to its field.
+    const PStr<200> kept(folder.empty() || folder.back() != '\\' ? folder + '\\' : folder);
+    winFolders_.push_back(kept.str());
+  }
+  recordFolder_.push_back(static_cast<std::int32_t>(linuxFolders_.size() - 1));
+}
+
+std::string_view TDouble::NotedName(std::int32_t index) const {
+  const auto at = static_cast<std::size_t>(index);
+  const std::size_t from = at == 0 ? 0 : nameEnds_[at - 1];
+  return std::string_view(names_).substr(from, nameEnds_[at] - from);
+}
+
+TResultRec TDouble::NotedRecord(std::int32_t index, std::string_view name) const {
+  TResultRec rec{};
+  rec.Name = name;
+  rec.Folder =
+      winFolders_[static_cast<std::size_t>(recordFolder_[static_cast<std::size_t>(index)])];
+  rec.Kind = rkFile;
+  rec.Group = -1;
+  return rec;
+}
+
+void TDouble::AddNotedRecords() {
+  auto data = walkData_.begin();
+  const auto n = static_cast<std::int32_t>(nameEnds_.size());
+  for (std::int32_t i = 0; i < n; ++i) {
+    TResultRec rec = NotedRecord(i, NotedName(i));
+    rec.Attr = attrs_[static_cast<std::size_t>(i)];
+    if (data != walkData_.end() && data->Index == i) {
+      rec.Size = data->Size;
+      rec.Time = data->Date;
+      ++data;
+    }
+    (void)List->Add(&rec);
+  }
+  noted_ = false;
+  names_ = std::string();
+  nameEnds_ = std::vector<std::size_t>();
+  attrs_ = std::vector<std::uint16_t>();
+  walkData_ = std::vector<WalkData>();
 }
 
 void TDouble::FetchGrouped(const SortedKeys& keys) {
@@ -101,19 +156,11 @@ bool TDouble::FetchedData(std::int32_t index, TResultRec& rec) const {
 }
 
 TResultRec TDouble::RecordOf(std::int32_t index, const SortedKeys& keys) {
-  if (!noted_) return WalkRecord(index);
-  TResultRec rec{};
-  rec.Name = keys.Name(index);
-  rec.Folder =
-      winFolders_[static_cast<std::size_t>(recordFolder_[static_cast<std::size_t>(index)])];
-  rec.Kind = rkFile;
-  rec.Group = -1;
-  return rec;
+  return noted_ ? NotedRecord(index, keys.Name(index)) : WalkRecord(index);
 }
 
 TDouble::SortedKeys TDouble::SortByName(bool noExtension) {
-  const std::int32_t n = List->Count();
-  noted_ = noted_ && nameEnds_.size() == static_cast<std::size_t>(n);
+  const std::int32_t n = WalkCount();
   SortedKeys keys;
   keys.Texts.resize(static_cast<std::size_t>(n));
   keys.Block.reserve(names_.size() * 2);
@@ -121,8 +168,7 @@ TDouble::SortedKeys TDouble::SortByName(bool noExtension) {
   for (std::int32_t i = 0; i < n; ++i) {
     std::string_view name;
     if (noted_) {
-      const std::size_t from = i == 0 ? 0 : nameEnds_[static_cast<std::size_t>(i) - 1];
-      name = std::string_view(names_).substr(from, nameEnds_[static_cast<std::size_t>(i)] - from);
+      name = NotedName(i);
       rec.Name = name;
     } else {
       rec = WalkRecord(i);
@@ -219,9 +265,12 @@ void TDouble::Execute() {
   linuxFolders_.clear();
   winFolders_.clear();
   recordFolder_.clear();
-  noted_ = true;
+  lastFolder_.clear();
+  noted_ = dataLater_;
   names_.clear();
   nameEnds_.clear();
+  attrs_.clear();
+  walkData_.clear();
   fetched_.clear();
   Walker.SetArchiveSearch(FuncId, Options.SearchZip != 0);
   Walker.Init(WalkParams(FolderReport::Skip));
@@ -230,6 +279,8 @@ void TDouble::Execute() {
   Walker.Run();
   walkProgress.Hide();
   if (FoundCount < 2 || UserAbort) {
+    // The walk list is what a cancelled run leaves.
+    if (noted_) AddNotedRecords();
     InfoMsg(9);
     return;
   }
@@ -242,6 +293,8 @@ void TDouble::Execute() {
   const SortedKeys keys = SortByName(noExtension);
   names_ = std::string();
   nameEnds_ = std::vector<std::size_t>();
+  attrs_ = std::vector<std::uint16_t>();
+  walkData_ = std::vector<WalkData>();
   sorting.Hide();
   Ui().ProcessEvents();
 

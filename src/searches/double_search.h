@@ -20,6 +20,9 @@ class TDouble : public TDuplicateSearch {
 
   void ConnectEvents() override;
   void Execute() override;
+  // While every record of a walk with data later is a plain file row, it is only noted: the
+  // walk list is not read back then. The first other record adds the noted ones before it.
+  void AddRecord(const std::string& folder, const TFileInfo& entry) override;
 
  private:
   // The walk list's keys in sort order: the upper-cased Name, equal names in walk order.
@@ -47,9 +50,15 @@ class TDouble : public TDuplicateSearch {
   };
   SortedKeys SortByName(bool noExtension);
   void ScanGroups(const SortedKeys& keys);
-  // Notes the name and the Linux folder of the walk-list record added last (walks with data
-  // later).
-  void NoteRecord();
+  // The walk's record count: noted records are not in List.
+  std::int32_t WalkCount() const;
+  // Notes the Linux and the record folder of the record taken last (walks with data later).
+  void NoteFolder(const std::string& folder);
+  // Adds the noted records to List in walk order, each as AddRecord made it, and stops noting.
+  void AddNotedRecords();
+  // A noted record as AddRecord makes it, without Size, Attr and Time.
+  TResultRec NotedRecord(std::int32_t index, std::string_view name) const;
+  std::string_view NotedName(std::int32_t index) const;
   // Looks up the data of every record that meets another of its key, in walk order.
   void FetchGrouped(const SortedKeys& keys);
   // Fills in the fetched data of a walk-list record; false when its file is gone.
@@ -63,11 +72,20 @@ class TDouble : public TDuplicateSearch {
   std::vector<std::string> linuxFolders_;
   std::vector<std::string> winFolders_;     // the records' Folder field, per linuxFolders_
   std::vector<std::int32_t> recordFolder_;  // per walk-list index, into linuxFolders_
-  // Names of the walk-list records, one after another, while every record is a plain file
-  // row that its name and folder make again; the list is then not read after the walk.
+  std::string lastFolder_;                  // the record folder of linuxFolders_.back()
+  // Names of the walk's records, one after another, while every record is a plain file row
+  // that its name and folder make again; such records are not added to List.
   bool noted_ = false;
   std::string names_;
   std::vector<std::size_t> nameEnds_;
+  // What the walk gave of the noted records' data, for adding them to List after all.
+  std::vector<std::uint16_t> attrs_;
+  struct WalkData {
+    std::int32_t Index = 0;
+    std::int64_t Size = 0;
+    double Date = 0;
+  };
+  std::vector<WalkData> walkData_;  // only records with a size or date, by Index
   struct Fetched {
     std::int32_t Index = 0;  // walk-list index
     bool Found = false;

@@ -7,10 +7,12 @@
 #include <map>
 
 #include "core/filters.h"
+#include "lists/list_manager.h"
 #include "platform/listing.h"
 #include "same_fixture.h"
 #include "searches/double_search.h"
 #include "services/file_info_routines.h"
+#include "services/user_abort.h"
 #include "support/zip_maker.h"
 
 namespace nvk {
@@ -133,15 +135,22 @@ TEST(DoubleDataLater, AFileGoneAfterTheWalkIsLeftOut) {
   }
 }
 
-// Keeps a copy of every record of the walk list.
+// Keeps a copy of every record the walk reports, as the base AddRecord makes it: plain file
+// rows are only noted and do not reach the walk list. Cancels at record cancelAt, if set.
 struct RecordingDouble : TDouble {
   void AddRecord(const std::string& folder, const TFileInfo& entry) override {
     TDouble::AddRecord(folder, entry);
+    std::swap(List, own);
+    TFunc::AddRecord(folder, entry);
+    std::swap(List, own);
     TResultRec rec;
-    std::memcpy(static_cast<void*>(&rec), List->Get(List->Count() - 1), sizeof rec);
+    std::memcpy(static_cast<void*>(&rec), own->Get(own->Count() - 1), sizeof rec);
     walked.push_back(rec);
+    if (walked.size() == cancelAt) UserAbort = true;
   }
+  std::unique_ptr<TVLM> own = std::make_unique<TVLM>(sizeof(TResultRec), 100);
   std::vector<TResultRec> walked;
+  std::size_t cancelAt = 0;
 };
 
 // The grouped rows are made again from the names and folders noted in the walk: each must be
@@ -174,6 +183,85 @@ TEST(DoubleDataLater, GroupedRecordsAreTheWalkRecordsWithTheirData) {
       EXPECT_EQ(std::memcmp(&want, &got, sizeof got), 0) << test::RowText(got);
     }
     EXPECT_EQ(rows, noExtension ? 7 : 6);
+  }
+}
+
+// The walk notes plain files until the first zip member; from there on the walk list is
+// written, the noted records first.
+TEST(DoubleDataLater, AWalkThatMeetsAZipMemberMidwayKeepsItsGroups) {
+  struct ZipCase {
+    const char* Title;
+    std::vector<std::string> Files;  // under "c", content "xy" each
+    std::string Zip;                 // under "c", one member "dir/plain.txt"
+    std::vector<std::string> Rows;
+    std::int32_t DupCount;
+  };
+  const std::vector<ZipCase> cases = {
+      {"the zip after plain files of its folder",
+       {"a", "b/a", "plain.txt", "b/plain.txt", "z"},
+       "plain.zip",
+       {"1|C:\\a", "1|C:\\b\\a", "-", "2|C:\\plain.txt", "2|C:\\b\\plain.txt",
+        "2|C:\\plain.zip|zip", "-"},
+       3},
+      {"the zip in the last folder walked",
+       {"a", "b/a", "plain.txt", "z/z"},
+       "z/plain.zip",
+       {"1|C:\\a", "1|C:\\b\\a", "-", "2|C:\\plain.txt", "2|C:\\z\\plain.zip|zip", "-"},
+       2},
+      {"the zip first",
+       {"a/x", "b/a", "c/a", "b/plain.txt"},
+       "a/plain.zip",
+       {"1|C:\\b\\a", "1|C:\\c\\a", "-", "2|C:\\b\\plain.txt", "2|C:\\a\\plain.zip|zip", "-"},
+       2},
+  };
+  for (const ZipCase& c : cases) {
+    SCOPED_TRACE(c.Title);
+    test::SearchRig<RecordingDouble> rig;
+    for (const std::string& f : c.Files) rig.tree.file("c/" + f, "xy");
+    ASSERT_TRUE(test::MakeZip(rig.tree.path("c/" + c.Zip), {{"dir/plain.txt", "in zip"}}));
+    rig.Run();
+    EXPECT_EQ(test::RowTexts(*rig.func), c.Rows);
+    EXPECT_EQ(rig.func->DupCount, c.DupCount);
+  }
+}
+
+// A walk cancelled after a whole run leaves the walk list, with every record the walk took as
+// AddRecord made it, whether or not a zip member came.
+TEST(DoubleDataLater, ACancelledWalkLeavesEveryRecordInTheWalkList) {
+  struct CancelCase {
+    const char* Title;
+    bool WithZip;
+    std::size_t CancelAt;
+  };
+  const std::vector<CancelCase> cases = {
+      {"plain files only", false, 3},
+      {"a zip member after plain files", true, 4},
+      {"a file after the zip member", true, 5},
+  };
+  for (const CancelCase& c : cases) {
+    SCOPED_TRACE(c.Title);
+    test::SearchRig<RecordingDouble> rig;
+    for (const char* f : {"a", "b/a", "b/c", "b/d/plain.txt", "b/d/z", "e/f"})
+      rig.tree.file(std::string("c/") + f, "xy");
+    if (c.WithZip) {
+      ASSERT_TRUE(test::MakeZip(rig.tree.path("c/b/d/plain.zip"), {{"plain.txt", "in zip"}}));
+    }
+    chmod(rig.tree.path("c/b/c").c_str(), 0444);
+    ASSERT_TRUE(symlink("../a", rig.tree.path("c/b/link").c_str()) == 0);
+    // A whole run first: the cancelled one follows on the same search.
+    rig.Run();
+    rig.func->walked.clear();
+    rig.func->cancelAt = c.CancelAt;
+    rig.RunAgain();
+    EXPECT_EQ(rig.BoxTexts(), std::vector<std::string>{"No files found!"});
+    ASSERT_NE(rig.func->List, nullptr);
+    ASSERT_EQ(rig.func->walked.size(), c.CancelAt);
+    ASSERT_EQ(rig.func->RecordCount(), static_cast<std::int32_t>(c.CancelAt));
+    for (std::int32_t i = 0; i < rig.func->RecordCount(); ++i) {
+      const TResultRec& want = rig.func->walked[static_cast<std::size_t>(i)];
+      EXPECT_EQ(std::memcmp(&want, rig.func->ListRef->Get(i), sizeof want), 0)
+          << test::RowText(want);
+    }
   }
 }
 
