@@ -1,8 +1,10 @@
 // Names as the duplicates-by-name search compares them.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "lists/result_records.h"
 
@@ -20,5 +22,9 @@ std::string NameKey(const TResultRec& rec, bool noExtension);
 // Equal when the texts differ at most in the case of the letters a to z; every other byte,
 // accented letters too, must match exactly.
 bool SameNameAZ(std::string_view a, std::string_view b);
+
+// The positions of texts in the order of their bytes (unsigned, a prefix first), equal texts
+// in position order: the order a stable sort gives.
+std::vector<std::int32_t> ByteOrder(const std::vector<std::string_view>& texts);
 
 }  // namespace nvk

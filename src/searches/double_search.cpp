@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cstring>
-#include <numeric>
 
 #include "core/filters.h"
 #include "core/list_file_format.h"
@@ -190,13 +189,11 @@ TDouble::SortedKeys TDouble::SortByName(bool noExtension) {
       keys.Block += key;
     }
   }
-  // Only the keys are sorted; a stable sort keeps equal names in walk order, as the stable
-  // merge sort of the whole list would. Upper-cased bytes compare unsigned, a prefix first,
-  // as string_view compares them.
-  keys.Order.resize(static_cast<std::size_t>(n));
-  std::iota(keys.Order.begin(), keys.Order.end(), 0);
-  std::stable_sort(keys.Order.begin(), keys.Order.end(),
-                   [&](std::int32_t a, std::int32_t b) { return keys.Upper(a) < keys.Upper(b); });
+  // Only the keys are sorted, equal names in walk order, as the stable merge sort of the
+  // whole list would. Upper-cased bytes compare unsigned, a prefix first.
+  std::vector<std::string_view> uppers(static_cast<std::size_t>(n));
+  for (std::int32_t i = 0; i < n; ++i) uppers[static_cast<std::size_t>(i)] = keys.Upper(i);
+  keys.Order = ByteOrder(uppers);
   return keys;
 }
 

@@ -3,13 +3,18 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <functional>
 #include <map>
+#include <random>
+#include <set>
 
 #include "core/filters.h"
 #include "lists/list_manager.h"
 #include "platform/listing.h"
+#include "platform/upper_case.h"
 #include "same_fixture.h"
+#include "searches/double_name_key.h"
 #include "searches/double_search.h"
 #include "services/file_info_routines.h"
 #include "services/user_abort.h"
@@ -262,6 +267,64 @@ TEST(DoubleDataLater, ACancelledWalkLeavesEveryRecordInTheWalkList) {
       EXPECT_EQ(std::memcmp(&want, rig.func->ListRef->Get(i), sizeof want), 0)
           << test::RowText(want);
     }
+  }
+}
+
+// The grouped rows as a stable sort of the walk's records by upper-cased name gives them.
+std::vector<std::string> StableSortRows(std::vector<TResultRec> walked, bool noExtension) {
+  auto upper = [](const TResultRec& r) {
+    std::string u = r.Name.str();
+    CharUpperBuffA(u.data(), u.size());
+    return u;
+  };
+  std::stable_sort(walked.begin(), walked.end(),
+                   [&](const TResultRec& a, const TResultRec& b) { return upper(a) < upper(b); });
+  std::vector<std::string> rows;
+  std::int32_t group = 0;
+  for (std::size_t i = 0, j = 0; i < walked.size(); i = j) {
+    for (j = i + 1; j < walked.size() &&
+                    SameNameAZ(NameKey(walked[i], noExtension), NameKey(walked[j], noExtension));)
+      ++j;
+    if (j - i < 2) continue;
+    ++group;
+    for (std::size_t k = i; k < j; ++k) {
+      TResultRec rec = walked[k];
+      rec.Group = group;
+      rows.push_back(test::RowText(rec));
+    }
+    if (j < walked.size()) rows.push_back("-");
+  }
+  return rows;
+}
+
+TEST(DoubleDataLater, GroupsFollowTheStableNameOrder) {
+  // Names alike in their first bytes, in case or but for the extension, in several folders.
+  const std::vector<std::string> starts = {"a",        "abcdefg",   "ABCDEFGH",
+                                           "abcdefgh", "Abcdefghi", "report_2024_quarterly_"};
+  const std::string letters = "aAbB09._- \xe9\xc9";
+  const std::vector<std::string> ends = {"", ".txt", ".TXT", ".doc", ".tar.gz"};
+  std::mt19937 random(7);
+  test::SearchRig<RecordingDouble> rig;
+  for (const char* folder : {"c/", "c/d/", "c/d/e/", "c/x/"}) {
+    std::set<std::string> names;
+    while (names.size() < 60) {
+      std::string name = starts[random() % starts.size()];
+      for (std::size_t k = random() % 3; k > 0; --k) name += letters[random() % letters.size()];
+      names.insert(name + ends[random() % ends.size()]);
+    }
+    for (const std::string& name : names) rig.tree.file(folder + name, "x");
+  }
+  for (const bool noExtension : {false, true}) {
+    SCOPED_TRACE(noExtension);
+    if (noExtension) {
+      rig.func->walked.clear();
+      rig.RunAgain(true);
+    } else {
+      rig.Run();
+    }
+    const std::vector<std::string> want = StableSortRows(rig.func->walked, noExtension);
+    EXPECT_GT(want.size(), 100u);
+    EXPECT_EQ(test::RowTexts(*rig.func), want);
   }
 }
 

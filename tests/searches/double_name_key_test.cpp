@@ -2,6 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <random>
+
+#include "platform/upper_case.h"
+
 namespace nvk {
 namespace {
 
@@ -49,6 +54,51 @@ TEST(DoubleNameKeyTest, ZipMembersGoByTheirMemberName) {
   rec.ZipEntry = entry;
   EXPECT_EQ(NameKey(rec, false), "notes.txt");
   EXPECT_EQ(NameKey(rec, true), "notes");
+}
+
+// Names that part late or not at all: long shared starts, lengths about the 8 bytes the
+// sort looks at first, case and extension variants, bytes above 0x7F, repeats.
+std::vector<std::string> GeneratedNames(std::uint32_t seed, std::size_t count) {
+  const std::vector<std::string> starts = {"",
+                                           "a",
+                                           "abcdefg",
+                                           "ABCDEFGH",
+                                           "abcdefgh",
+                                           "abcdefghi",
+                                           "report_2024_quarterly_",
+                                           "REPORT_2024_QUARTERLY_"};
+  const std::string letters = "aAbBzZ09._- \xe9\xc9\xff~";
+  const std::vector<std::string> ends = {"", ".txt", ".TXT", ".doc", ".", ".tar.gz"};
+  std::mt19937 random(seed);
+  std::vector<std::string> names;
+  for (std::size_t i = 0; i < count; ++i) {
+    if (!names.empty() && random() % 5 == 0) {
+      names.push_back(names[random() % names.size()]);
+      continue;
+    }
+    std::string name = starts[random() % starts.size()];
+    for (std::size_t k = random() % 4; k > 0; --k) name += letters[random() % letters.size()];
+    name += ends[random() % ends.size()];
+    names.push_back(name);
+  }
+  return names;
+}
+
+TEST(DoubleNameKeyTest, ByteOrderIsTheStableSortOrder) {
+  for (const bool upperCased : {false, true}) {
+    for (const std::uint32_t seed : {1u, 2u, 3u}) {
+      SCOPED_TRACE(testing::Message() << "upper " << upperCased << " seed " << seed);
+      std::vector<std::string> names = GeneratedNames(seed, 3000);
+      if (upperCased)
+        for (std::string& n : names) CharUpperBuffA(n.data(), n.size());
+      const std::vector<std::string_view> texts(names.begin(), names.end());
+      std::vector<std::int32_t> want(texts.size());
+      for (std::size_t i = 0; i < want.size(); ++i) want[i] = static_cast<std::int32_t>(i);
+      std::stable_sort(want.begin(), want.end(),
+                       [&](std::int32_t a, std::int32_t b) { return texts[a] < texts[b]; });
+      EXPECT_EQ(ByteOrder(texts), want);
+    }
+  }
 }
 
 }  // namespace
