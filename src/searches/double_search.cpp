@@ -165,13 +165,17 @@ TDouble::SortedKeys TDouble::SortByName(bool noExtension) {
   keys.Block.reserve(names_.size() * 2);
   TResultRec rec{};
   for (std::int32_t i = 0; i < n; ++i) {
-    std::string_view name;
+    std::string_view name, key;
+    std::string memberKey;
     if (noted_) {
+      // NameKey of a plain file row, without building the row.
       name = NotedName(i);
-      rec.Name = name;
+      key = noExtension ? WithoutExtension(name) : name;
     } else {
       rec = WalkRecord(i);
       name = rec.Name.view();
+      memberKey = NameKey(rec, noExtension);
+      key = memberKey;
     }
     KeyTexts& t = keys.Texts[static_cast<std::size_t>(i)];
     t.Name = keys.Block.size();
@@ -179,7 +183,6 @@ TDouble::SortedKeys TDouble::SortByName(bool noExtension) {
     keys.Block += name;
     keys.Block += name;
     CharUpperBuffA(keys.Block.data() + t.Name + name.size(), name.size());
-    const std::string key = NameKey(rec, noExtension);
     t.KeyLength = static_cast<std::uint8_t>(key.size());
     // Outside archives the key is the name or its start.
     if (!rec.InZip && name.substr(0, key.size()) == key) {
