@@ -114,7 +114,7 @@ void TDouble::FetchGrouped(const SortedKeys& keys) {
   fetched_.clear();
   const auto n = static_cast<std::int32_t>(keys.Order.size());
   for (std::int32_t head = 0, i = 1; i <= n; ++i) {
-    if (i < n && SameNameAZ(keys.NameKey(keys.Order[head]), keys.NameKey(keys.Order[i]))) continue;
+    if (i < n && keys.SameAsBefore[static_cast<std::size_t>(i)]) continue;
     if (i - head >= 2)
       for (std::int32_t k = head; k < i; ++k) fetched_.push_back({.Index = keys.Order[k]});
     head = i;
@@ -197,6 +197,10 @@ TDouble::SortedKeys TDouble::SortByName(bool noExtension) {
   std::vector<std::string_view> uppers(static_cast<std::size_t>(n));
   for (std::int32_t i = 0; i < n; ++i) uppers[static_cast<std::size_t>(i)] = keys.Upper(i);
   keys.Order = ByteOrder(uppers);
+  // The grouping scans and the data look-ups both go by these.
+  keys.SameAsBefore.resize(static_cast<std::size_t>(n));
+  for (std::size_t p = 1; p < keys.SameAsBefore.size(); ++p)
+    keys.SameAsBefore[p] = SameNameAZ(keys.NameKey(keys.Order[p - 1]), keys.NameKey(keys.Order[p]));
   return keys;
 }
 
@@ -236,7 +240,7 @@ void TDouble::ScanGroups(const SortedKeys& keys) {
       progress.SetPercent(static_cast<std::uint8_t>(static_cast<std::int64_t>(i) * 100 / n));
       progress.SetLine2(keys.Name(keys.Order[i]));
     }
-    if (!SameNameAZ(keys.NameKey(keys.Order[head]), keys.NameKey(keys.Order[i]))) {
+    if (!keys.SameAsBefore[static_cast<std::size_t>(i)]) {
       head = i;
       if (flush()) {
         TResultRec sep;

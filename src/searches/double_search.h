@@ -32,8 +32,9 @@ class TDouble : public TDuplicateSearch {
     std::uint8_t NameLength = 0, KeyLength = 0;
   };
   struct SortedKeys {
-    std::vector<std::int32_t> Order;  // walk-list index per position
-    std::vector<KeyTexts> Texts;      // per walk-list index
+    std::vector<std::int32_t> Order;         // walk-list index per position
+    std::vector<std::uint8_t> SameAsBefore;  // per position: the key equals the one before
+    std::vector<KeyTexts> Texts;             // per walk-list index
     std::string Block;
     std::string_view Name(std::int32_t index) const {
       const KeyTexts& t = Texts[static_cast<std::size_t>(index)];
