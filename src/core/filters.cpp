@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "platform/date_time.h"
 #include "platform/upper_case.h"
@@ -9,15 +10,33 @@
 
 namespace nvk {
 
+namespace {
+
+// A prepared name: at most 200 characters of the name and an appended ".".
+struct PreparedName {
+  char Text[202];
+  std::size_t Length = 0;
+
+  PreparedName(std::string_view name, std::string_view pattern) {
+    Length = std::min<std::size_t>(name.size(), 200);
+    std::memcpy(Text, name.data(), Length);
+    if (pattern.find('.') != std::string_view::npos && !std::memchr(Text, '.', Length))
+      Text[Length++] = '.';
+    CharUpperBuffA(Text, Length);
+  }
+  std::string_view View() const { return {Text, Length}; }
+};
+
+}  // namespace
+
 std::string PrepareName(std::string_view name, std::string_view pattern) {
-  std::string n(name.substr(0, 200));
-  if (pattern.find('.') != std::string_view::npos && n.find('.') == std::string::npos) n += '.';
-  CharUpperBuffA(n.data(), n.size());
-  return n;
+  return std::string(PreparedName(name, pattern).View());
 }
 
+// Prepared on the stack: the filter runs for every entry of a walk.
 static bool Matches(std::string_view pattern, std::string_view name) {
-  return WildMatchStr(pattern, PrepareName(name, pattern));
+  const PreparedName prepared(name, pattern);
+  return WildMatchStr(pattern, prepared.View());
 }
 
 bool EasyFilter(const TEasyBlock& block, const TFileInfo& entry) {

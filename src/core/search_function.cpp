@@ -57,7 +57,9 @@ void TFunc::AddRecord(const std::string& folder, const TFileInfo& entry) {
     rec.Name = kFolderRowName;
   } else {
     rec.Name = entry.Name.view();
-    rec.Folder = WithBackslash(folder);
+    // Built in the field: a record is made for every entry of a walk.
+    rec.Folder = folder;
+    if (folder.empty() || folder.back() != '\\') rec.Folder.append("\\");
   }
   rec.Size = entry.Size;
   rec.Attr = entry.Attr;

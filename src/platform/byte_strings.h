@@ -29,6 +29,13 @@ struct [[gnu::packed]] PStr {
     assign(s);
     return *this;
   }
+  // Adds what still fits.
+  void append(std::string_view s) {
+    const std::size_t at = std::min<std::size_t>(len, N);
+    const std::size_t n = std::min(s.size(), N - at);
+    std::memcpy(data + at, s.data(), n);
+    len = static_cast<std::uint8_t>(at + n);
+  }
   std::string_view view() const { return {data, std::min<std::size_t>(len, N)}; }
   std::string str() const { return std::string(view()); }
   bool empty() const { return len == 0; }
