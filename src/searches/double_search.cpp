@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cstring>
 
-#include "core/filters.h"
 #include "core/list_file_format.h"
 #include "core/options_record.h"
 #include "platform/listing.h"
@@ -25,14 +24,9 @@ TDouble::TDouble()
 }
 
 void TDouble::ConnectEvents() {
-  dataLater_ = EasyMode == 1 || !ExtendedFilterNeedsData(Params.Ext);
+  dataLater_ = FilterJudgesByName();
   Walker.SetFileDataLater(dataLater_);
-  Walker.SetEvents(
-      [this](const std::string& f, const TFileInfo& e) {
-        AddRecord(f, e);
-        ++FoundCount;
-      },
-      PageFilter(), [this](const std::string& f) { ShowProgress(f); }, [this] { IdleStep(); });
+  TDuplicateSearch::ConnectEvents();
 }
 
 void TDouble::AddRecord(const std::string& folder, const TFileInfo& entry) {

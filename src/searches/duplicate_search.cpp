@@ -22,6 +22,15 @@ void TDuplicateSearch::TakeListHeader(const TListFileHeader& header) {
   DupSize = header.DuplicateSize;
 }
 
+void TDuplicateSearch::ConnectEvents() {
+  Walker.SetEvents(
+      [this](const std::string& f, const TFileInfo& e) {
+        AddRecord(f, e);
+        ++FoundCount;
+      },
+      PageFilter(), [this](const std::string& f) { ShowProgress(f); }, [this] { IdleStep(); });
+}
+
 TResultRec TDuplicateSearch::WalkRecord(std::int32_t index) {
   TResultRec rec{};
   if (const void* p = List->Get(index)) std::memcpy(&rec, p, sizeof rec);

@@ -27,6 +27,8 @@ class TDuplicateSearch : public TFunc {
   std::int64_t DupSize = 0;
 
  protected:
+  // Every file the walk reports goes to the walk list through AddRecord and is counted.
+  void ConnectEvents() override;
   // A copy of the walk list's record at index (zeros outside the list).
   TResultRec WalkRecord(std::int32_t index);
   // Hands on the grouped list in place of the walk list, then reports the outcome.

@@ -69,15 +69,6 @@ TSame::TSame()
   FuncId = "SAME";
 }
 
-void TSame::ConnectEvents() {
-  Walker.SetEvents(
-      [this](const std::string& f, const TFileInfo& e) {
-        AddRecord(f, e);
-        ++FoundCount;
-      },
-      PageFilter(), [this](const std::string& f) { ShowProgress(f); }, [this] { IdleStep(); });
-}
-
 void TSame::AddRecord(const std::string& folder, const TFileInfo& entry) {
   TResultRec rec{};
   rec.Name = entry.Name.view();

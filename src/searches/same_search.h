@@ -18,7 +18,6 @@ class TSame : public TDuplicateSearch {
 
   TSame();
 
-  void ConnectEvents() override;
   void AddRecord(const std::string& folder, const TFileInfo& entry) override;
   void Execute() override;
 
