@@ -300,8 +300,7 @@ void TDouble::Execute() {
   scanning.SetLines(GetMsg(15), " ", " ");
   scanning.SetPercent(0);
   scanning.Show();
-  Grouped = std::make_unique<TVLM>(sizeof(TResultRec), kGroupedReserve);
-  (void)Grouped->SetWriteBehind(true);
+  StartGroupedList(kGroupedReserve);
   if (dataLater_) FetchGrouped(keys);
   ScanGroups(keys);
 

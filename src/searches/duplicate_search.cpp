@@ -37,6 +37,12 @@ TResultRec TDuplicateSearch::WalkRecord(std::int32_t index) {
   return rec;
 }
 
+void TDuplicateSearch::StartGroupedList(std::uint16_t reserve) {
+  Grouped = std::make_unique<TVLM>(sizeof(TResultRec), reserve);
+  // Rows are only read back once the run is over: they are written in blocks.
+  (void)Grouped->SetWriteBehind(true);
+}
+
 void TDuplicateSearch::FinishGroupedRun() {
   List.reset();
   ListReleased = 1;

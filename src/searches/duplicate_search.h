@@ -31,6 +31,8 @@ class TDuplicateSearch : public TFunc {
   void ConnectEvents() override;
   // A copy of the walk list's record at index (zeros outside the list).
   TResultRec WalkRecord(std::int32_t index);
+  // A new, empty grouped list for about reserve records.
+  void StartGroupedList(std::uint16_t reserve);
   // Hands on the grouped list in place of the walk list, then reports the outcome.
   void FinishGroupedRun();
 };

@@ -295,8 +295,7 @@ void TSame::Execute() {
   scanning.SetLines(GetMsg(18), " ", " ");
   scanning.SetPercent(0);
   scanning.Show();
-  Grouped = std::make_unique<TVLM>(sizeof(TResultRec), kGroupedReserve);
-  (void)Grouped->SetWriteBehind(true);
+  StartGroupedList(kGroupedReserve);
   if (ReadSmallFiles(order, sizes)) ScanGroups(order, sizes, buffer);
 
   buffer.Release();
