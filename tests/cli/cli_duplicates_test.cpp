@@ -20,12 +20,7 @@ class CliDuplicatesTest : public ::testing::Test, public NvkFixture {
 };
 
 TEST_F(CliDuplicatesTest, GroupsEndInAnEmptyLine) {
-  const struct {
-    std::vector<std::string> Args;
-    std::string Out;
-    int Status;
-    std::string Err;
-  } cases[] = {
+  const NvkCase cases[] = {
       {{"same"}, "$C/copy.bin\n$C/one.txt\n$D/one.txt\n\n", 0, ""},
       {{"double"}, "$C/one.txt\n$D/one.txt\n\n$C/two.txt\n$D/sub/two.txt\n\n", 0, ""},
       {{"double", "--no-extension"},
@@ -35,13 +30,7 @@ TEST_F(CliDuplicatesTest, GroupsEndInAnEmptyLine) {
       {{"double", "--drives", "D"}, "", 1, "nvk: No files found!\n"},
       {{"same", "--name", "t*"}, "", 1, "nvk: No files found!\n"},
   };
-  for (const auto& c : cases) {
-    NvkResult r = Nvk(c.Args);
-    SCOPED_TRACE(testing::PrintToString(c.Args));
-    EXPECT_EQ(r.Out, Expand(c.Out));
-    EXPECT_EQ(r.Status, c.Status);
-    EXPECT_EQ(r.Err, c.Err);
-  }
+  for (const NvkCase& c : cases) ExpectRun(c);
 }
 
 TEST_F(CliDuplicatesTest, NulOutputHasNoGroupLines) {

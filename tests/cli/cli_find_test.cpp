@@ -21,15 +21,8 @@ class CliFindTest : public ::testing::Test, public NvkFixture {
   }
 };
 
-struct Case {
-  std::vector<std::string> Args;
-  std::string Out;  // "$C" and "$D" stand for the drive roots
-  int Status;
-  std::string Err;
-};
-
 TEST_F(CliFindTest, WholeOutputsAndStatuses) {
-  const Case cases[] = {
+  const NvkCase cases[] = {
       {{"find", "--name", "report"},
        "$C/REPORT.doc\n$C/sub/report2.txt\n$D/old report.txt\n",
        0,
@@ -62,17 +55,11 @@ TEST_F(CliFindTest, WholeOutputsAndStatuses) {
        ""},
       {{"find", "--name", "nothing-like-this"}, "", 1, "nvk: No files found!\n"},
   };
-  for (const Case& c : cases) {
-    NvkResult r = Nvk(c.Args);
-    SCOPED_TRACE(testing::PrintToString(c.Args));
-    EXPECT_EQ(r.Out, Expand(c.Out));
-    EXPECT_EQ(r.Status, c.Status);
-    EXPECT_EQ(r.Err, c.Err);
-  }
+  for (const NvkCase& c : cases) ExpectRun(c);
 }
 
 TEST_F(CliFindTest, RefusedParametersGiveTheirMessageAndStatus2) {
-  const Case cases[] = {
+  const NvkCase cases[] = {
       {{"find", "--size", "<0"},
        "",
        2,
@@ -97,13 +84,7 @@ TEST_F(CliFindTest, RefusedParametersGiveTheirMessageAndStatus2) {
       {{"find", "--drives", "Q"}, "", 2, "nvk: error: there is no drive Q:\n"},
       {{"find", "$T/nowhere"}, "", 2, "nvk: error: cannot find the folder $T/nowhere\n"},
   };
-  for (const Case& c : cases) {
-    NvkResult r = Nvk(c.Args);
-    SCOPED_TRACE(testing::PrintToString(c.Args));
-    EXPECT_EQ(r.Out, c.Out);
-    EXPECT_EQ(r.Status, c.Status);
-    EXPECT_EQ(r.Err, Expand(c.Err));
-  }
+  for (const NvkCase& c : cases) ExpectRun(c);
 }
 
 TEST_F(CliFindTest, TwentyIncludePatternsAtMost) {

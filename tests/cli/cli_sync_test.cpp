@@ -66,12 +66,7 @@ constexpr char kGroups[] =
     "\n";
 
 TEST_F(CliSyncTest, ListsGroupsOrRefusesWithoutChangingAFile) {
-  const struct {
-    std::vector<std::string> Args;
-    std::string Out;
-    int Status;
-    std::string Err;
-  } cases[] = {
+  const NvkCase cases[] = {
       {{"sync"}, kGroups, 0, ""},
       {{"sync", "-0"},
        "$C/p/note.txt\t\t\tmaster\0$D/note.txt\t\t\0"
@@ -103,13 +98,9 @@ TEST_F(CliSyncTest, ListsGroupsOrRefusesWithoutChangingAFile) {
        2,
        "nvk: error: The entered file name is invalid.\n"},
   };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(testing::PrintToString(c.Args));
-    NvkResult r = Nvk(c.Args);
-    EXPECT_EQ(r.Out, Expand(c.Out));
-    EXPECT_EQ(r.Status, c.Status);
-    EXPECT_EQ(r.Err, Expand(c.Err));
-    EXPECT_EQ(Members(), Untouched());
+  for (const NvkCase& c : cases) {
+    ExpectRun(c);
+    EXPECT_EQ(Members(), Untouched()) << testing::PrintToString(c.Args);
   }
   EXPECT_FALSE(std::filesystem::exists(tree.path("sync.log")));
 }

@@ -16,12 +16,7 @@ class CliTextTest : public ::testing::Test, public NvkFixture {
 };
 
 TEST_F(CliTextTest, WholeOutputsAndStatuses) {
-  const struct {
-    std::vector<std::string> Args;
-    std::string Out;
-    int Status;
-    std::string Err;
-  } cases[] = {
+  const NvkCase cases[] = {
       {{"text", "hello"}, "$C/h.txt\n$C/words.txt\n$D/b.bin\n", 0, ""},
       {{"text", "--case", "Hello"}, "$C/h.txt\n", 0, ""},
       {{"text", "--words", "hello"}, "$C/h.txt\n", 0, ""},
@@ -38,13 +33,7 @@ TEST_F(CliTextTest, WholeOutputsAndStatuses) {
       {{"text", "--hex", "0"}, "", 2, "nvk: error: Please enter an even number of hex codes.\n"},
       {{"text", ""}, "", 2, "nvk: error: Please enter the text to find.\n"},
   };
-  for (const auto& c : cases) {
-    NvkResult r = Nvk(c.Args);
-    SCOPED_TRACE(testing::PrintToString(c.Args));
-    EXPECT_EQ(r.Out, Expand(c.Out));
-    EXPECT_EQ(r.Status, c.Status);
-    EXPECT_EQ(r.Err, c.Err);
-  }
+  for (const NvkCase& c : cases) ExpectRun(c);
 }
 
 TEST_F(CliTextTest, NothingFoundSaysSoWithStatus1) {

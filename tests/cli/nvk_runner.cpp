@@ -6,6 +6,8 @@
 
 #include <cstdlib>
 
+#include <gtest/gtest.h>
+
 namespace nvk::test {
 
 namespace {
@@ -34,6 +36,14 @@ std::string NvkFixture::Expand(std::string text) const {
   ReplaceAll(text, "$E", tree.path("lists"));
   ReplaceAll(text, "$T", tree.root());
   return text;
+}
+
+void NvkFixture::ExpectRun(const NvkCase& c) const {
+  SCOPED_TRACE(testing::PrintToString(c.Args));
+  const NvkResult r = Nvk(c.Args);
+  EXPECT_EQ(r.Out, Expand(c.Out));
+  EXPECT_EQ(r.Status, c.Status);
+  EXPECT_EQ(r.Err, Expand(c.Err));
 }
 
 NvkResult NvkFixture::Nvk(const std::vector<std::string>& args, const std::string& input) const {

@@ -14,6 +14,14 @@ struct NvkResult {
   std::string Err;
 };
 
+// One run of nvk and all it should give; "$C" and the like stand for the roots (Expand).
+struct NvkCase {
+  std::vector<std::string> Args;
+  std::string Out;
+  int Status;
+  std::string Err;
+};
+
 // A tree with the drives C (tree/c), D (tree/d) and the removable E (tree/lists) and an
 // empty data folder; nvk runs with
 // only these variables set (and TZ=UTC, LC_ALL=C), stdin from input.
@@ -24,6 +32,8 @@ class NvkFixture {
   NvkResult Nvk(const std::vector<std::string>& args, const std::string& input = "") const;
   // text with "$C", "$D", "$E" and "$T" replaced by the roots of C, D, E and the tree.
   std::string Expand(std::string text) const;
+  // Runs c.Args and checks the whole output, the status and the error text.
+  void ExpectRun(const NvkCase& c) const;
 
   TempTree tree;
   std::string drives;  // NVK_DRIVES
