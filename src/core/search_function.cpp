@@ -108,14 +108,8 @@ void TFunc::WriteResult(std::int32_t index, const TResultRec& rec) {
 
 bool TFunc::GetRecordFields(std::int32_t index, RecordFields& out) {
   TResultRec rec;
-  const bool named = ReadResult(index, rec) && (rec.Kind == rkFile || rec.Kind == rkDeleted ||
-                                                rec.Kind == rkFolder || rec.Kind == rkZipMember);
-  if (!named) {
-    out = RecordFields{};
-    return false;
-  }
-  CopyRecordFields(rec, out);
-  return true;
+  const bool read = ReadResult(index, rec);
+  return TakeRecordFields(read, rec, {rkFile, rkDeleted, rkFolder, rkZipMember}, out);
 }
 
 TFF::FilterEvent TFunc::PageFilter() {

@@ -2,9 +2,11 @@
 // the walker, the result-list window and the file operations reach the current search.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -53,6 +55,19 @@ void CopyRecordFields(const Rec& rec, RecordFields& out) {
   out.Colour = rec.Colour;
   out.InZip = rec.InZip != 0;
   out.ZipEntry = out.InZip ? rec.ZipEntry : TZipEntryRec{};
+}
+
+// out takes rec's fields when rec was read and is a row of one of kinds; otherwise out is
+// emptied and the answer is false.
+template <class Rec>
+bool TakeRecordFields(bool read, const Rec& rec, std::initializer_list<std::uint8_t> kinds,
+                      RecordFields& out) {
+  if (!read || std::find(kinds.begin(), kinds.end(), rec.Kind) == kinds.end()) {
+    out = RecordFields{};
+    return false;
+  }
+  CopyRecordFields(rec, out);
+  return true;
 }
 
 // The text of a file, deleted or zip-member row of a file or text record.

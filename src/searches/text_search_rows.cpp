@@ -17,14 +17,8 @@ void TText::WriteText(std::int32_t index, const TTextResultRec& rec) {
 
 bool TText::GetRecordFields(std::int32_t index, RecordFields& out) {
   TTextResultRec rec;
-  const bool named = ReadText(index, rec) && (rec.Kind == rkFile || rec.Kind == rkTextLine ||
-                                              rec.Kind == rkDeleted || rec.Kind == rkZipMember);
-  if (!named) {
-    out = RecordFields{};
-    return false;
-  }
-  CopyRecordFields(rec, out);
-  return true;
+  const bool read = ReadText(index, rec);
+  return TakeRecordFields(read, rec, {rkFile, rkTextLine, rkDeleted, rkZipMember}, out);
 }
 
 FormattedRow TText::FormatRecord(std::int32_t index) {
