@@ -90,4 +90,12 @@ std::optional<std::string> ToWinPath(std::string_view linuxPath) {
   return out;
 }
 
+std::string ShownPath(std::string_view winPath) {
+  const std::optional<std::string> shown = ToLinuxPath(winPath);
+  if (!shown) return std::string(winPath);
+  const char last = winPath.back();
+  if ((last == '\\' || last == '/') && shown->back() != '/') return *shown + '/';
+  return *shown;
+}
+
 }  // namespace nvk

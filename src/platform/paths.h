@@ -15,4 +15,9 @@ std::optional<std::string> ToLinuxPath(std::string_view winPath);
 // Empty when no drive holds it or a name in it holds a backslash.
 std::optional<std::string> ToWinPath(std::string_view linuxPath);
 
+// The path a person sees for an engine path: "C:\A\B\" -> "/srv/c/A/B/". A trailing
+// separator is kept, so folders still read as folders. Text that names no mapped drive
+// comes back unchanged (it may already be a Linux path, or a message of its own).
+std::string ShownPath(std::string_view winPath);
+
 }  // namespace nvk

@@ -49,6 +49,22 @@ TEST(Paths, LinuxToEngine) {
   for (const auto& [in, out] : cases) EXPECT_EQ(ToWinPath(in), out) << in;
 }
 
+TEST(Paths, ShownToAPerson) {
+  test::DriveEnv env("C=/srv/c;D=/");
+  const std::pair<const char*, const char*> cases[] = {
+      {"C:\\A\\B.TXT", "/srv/c/A/B.TXT"},
+      {"C:\\A\\", "/srv/c/A/"},
+      {"C:\\", "/srv/c/"},
+      {"D:\\", "/"},
+      {"D:\\etc\\", "/etc/"},
+      // Not a mapped drive's path: shown as it is.
+      {"F:\\A", "F:\\A"},
+      {"/tmp/list.nvl", "/tmp/list.nvl"},
+      {"", ""},
+  };
+  for (const auto& [in, out] : cases) EXPECT_EQ(ShownPath(in), out) << in;
+}
+
 TEST(Paths, NoDriveHoldsThePath) {
   test::DriveEnv env("C=/srv/c");
   EXPECT_EQ(ToWinPath("/etc/passwd"), std::nullopt);
