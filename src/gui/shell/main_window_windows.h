@@ -4,15 +4,13 @@
 
 #include <QWidget>
 #include <functional>
+#include <memory>
 
-namespace nvk {
-class TFunc;
-class TText;
-class TFind;
-class TSame;
-class TDouble;
-class TAbgleich;
-}  // namespace nvk
+#include "core/file_search.h"
+#include "searches/double_search.h"
+#include "searches/same_search.h"
+#include "searches/sync_function.h"
+#include "searches/text_search.h"
 
 namespace nvk::gui {
 
@@ -21,13 +19,14 @@ inline constexpr int kDialogOk = 1;
 inline constexpr int kDialogCancel = 2;
 inline constexpr int kDialogBack = 7;
 
-// The program's search functions; each is empty (null) until first used.
+// The program's search functions; each is empty until first used, then kept (with its
+// parameters and last list) until the program ends.
 struct SearchFunctions {
-  TFind* Find = nullptr;
-  TText* Text = nullptr;
-  TSame* Same = nullptr;
-  TDouble* Double = nullptr;
-  TAbgleich* Sync = nullptr;
+  std::unique_ptr<TFind> Find;
+  std::unique_ptr<TText> Text;
+  std::unique_ptr<TSame> Same;
+  std::unique_ptr<TDouble> Double;
+  std::unique_ptr<TAbgleich> Sync;
 };
 
 struct MainWindowWindows {
