@@ -8,6 +8,7 @@
 #include "cli/cli_params.h"
 #include "cli/console_ui.h"
 #include "core/list_file.h"
+#include "core/search_run.h"
 #include "platform/date_time.h"
 #include "services/messages.h"
 #include "services/user_abort.h"
@@ -71,17 +72,13 @@ int RunSearch(TFunc& func, const CliArgs& a, const MoreParams& more, const ListP
     ErrorText(error);
     return kExitRefused;
   }
-  CurrentFunc = &func;
-  bool listReady = false;
-  func.ShowList = [&listReady](TFunc&) { listReady = true; };
-  InstallInterruptHandler();
-  func.Execute();
-  UninstallInterruptHandler();
-  if (func.Walker.Skipped > 0)
+  func.ShowList = nullptr;
+  const RunOutcome run = ExecuteRun(func);
+  if (run.Skipped > 0)
     std::fprintf(stderr, "nvk: %lld entries skipped: their paths cannot be stored whole\n",
-                 static_cast<long long>(func.Walker.Skipped));
+                 static_cast<long long>(run.Skipped));
   // A run stopped by Ctrl+C prints what it found so far.
-  if (!listReady && !(UserAbort && func.RecordCount() > 0)) return kExitNothing;
+  if (!run.ListShown && !(run.Aborted && func.RecordCount() > 0)) return kExitNothing;
   return print ? print(func, a) : PrintList(func, a);
 }
 

@@ -223,6 +223,14 @@ void ConsoleUi::ClearProgress() {
   lineShown_ = false;
 }
 
+void ConsoleUi::RunStarted() {
+  InstallInterruptHandler();
+}
+
+void ConsoleUi::RunEnded() {
+  UninstallInterruptHandler();
+}
+
 void InstallInterruptHandler() {
   if (handlerInstalled) return;
   struct sigaction action;

@@ -27,6 +27,9 @@ class ConsoleUi : public UiSeam {
   void SetTerminals(bool errIsTerminal, bool inIsTerminal);
 
   void ProcessEvents() override;
+  // Ctrl+C cancels a run: the handler is in place only while one runs.
+  void RunStarted() override;
+  void RunEnded() override;
   MsgResult MessageBox(MsgKind kind, std::string_view text, MsgButtons buttons) override;
   MsgResult AskYesNoFile(std::string_view title, std::string_view fileName,
                          std::string_view question) override;

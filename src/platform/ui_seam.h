@@ -37,6 +37,11 @@ class UiSeam {
   // Lets pending window events run (where Cancel is seen).
   virtual void ProcessEvents() {}
 
+  // A search run or file operation starts and ends: in between the user can cancel it
+  // but start nothing else, and the program does not end half-way.
+  virtual void RunStarted() {}
+  virtual void RunEnded() {}
+
   // A modal message box; text may hold "\r" (line break).
   virtual MsgResult MessageBox(MsgKind kind, std::string_view text, MsgButtons buttons);
 

@@ -84,6 +84,8 @@ class ScriptedUi : public UiSeam {
 
   // --- UiSeam ---
   void ProcessEvents() override;
+  void RunStarted() override { Note("run started"); }
+  void RunEnded() override { Note("run ended"); }
   MsgResult MessageBox(MsgKind kind, std::string_view text, MsgButtons buttons) override;
   MsgResult AskYesNoFile(std::string_view title, std::string_view fileName,
                          std::string_view question) override;
