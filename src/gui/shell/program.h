@@ -8,13 +8,12 @@
 #include <vector>
 
 #include "core/config_store.h"
+#include "gui/shell/help_window.h"
 #include "gui/shell/main_window.h"
 #include "gui/shell/main_window_windows.h"
 #include "gui/shell/search_cycles.h"
 
 namespace nvk::gui {
-
-class HelpWindow;
 
 class Program {
  public:
