@@ -68,12 +68,12 @@ HelpWindow::HelpWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
   split->addWidget(contents_);
   split->addWidget(browser_);
   split->setStretchFactor(1, 1);
-  split->setSizes({220, 600});
+  split->setSizes({270, 630});
 
   auto* column = new QVBoxLayout(this);
   column->addLayout(bar);
   column->addWidget(split, 1);
-  resize(860, 600);
+  resize(900, 600);
 
   connect(back_, &QPushButton::clicked, browser_, &QTextBrowser::backward);
   connect(forward_, &QPushButton::clicked, browser_, &QTextBrowser::forward);
