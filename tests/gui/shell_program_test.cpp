@@ -6,6 +6,7 @@
 #include <QCheckBox>
 #include <QPushButton>
 #include <QTest>
+#include <cstdlib>
 #include <deque>
 #include <memory>
 
@@ -85,10 +86,17 @@ class ShellProgram : public ::testing::Test {
     tree.file("c/a.txt", "a needle here");
     tree.file("c/sub/b.txt", "none");
     drives = std::make_unique<test::DriveEnv>("C=" + tree.path("c"), tree.folder("data"));
+    // WIN.INI lies in the "Windows folder", under the configuration home.
+    if (const char* v = std::getenv("XDG_CONFIG_HOME")) oldXdg_ = v, hadXdg_ = true;
+    setenv("XDG_CONFIG_HOME", tree.folder("config").c_str(), 1);
   }
   void TearDown() override {
     gui::SetHintsShown(true);
     ResetOptions();
+    if (hadXdg_)
+      setenv("XDG_CONFIG_HOME", oldXdg_.c_str(), 1);
+    else
+      unsetenv("XDG_CONFIG_HOME");
   }
 
   std::unique_ptr<gui::Program> Start(std::vector<std::string> args = {}) {
@@ -107,6 +115,10 @@ class ShellProgram : public ::testing::Test {
   std::unique_ptr<test::DriveEnv> drives;
   test::ScriptedUi ui;
   FakeWindows fake;
+
+ private:
+  std::string oldXdg_;
+  bool hadXdg_ = false;
 };
 
 TEST_F(ShellProgram, TheMainWindowHidesDuringASearchCycleAndComesBack) {
@@ -266,13 +278,17 @@ TEST_F(ShellProgram, OptionsAreStoredAndReadBackAtTheNextStart) {
   EXPECT_EQ(rec.ConfirmDelete, 0);
 }
 
-TEST_F(ShellProgram, AStartWithoutConfigurationTakesTheDefaults) {
+TEST_F(ShellProgram, AStartWithoutConfigurationTakesTheDefaultsAndErasesOurWinIniSection) {
+  tree.file("config/norvalek/WIN.INI", "[windows]\nload=\n[Norvalek]\nLeft=10\n[fonts]\nx=1\n");
   Options.ConfirmAbort = 0;
+  UserAbort = true;
   gui::Program program({});
   EXPECT_EQ(Options.ConfirmAbort, 1);
   EXPECT_EQ(Options.ShowHints, 1);
   EXPECT_TRUE(gui::HintsShown());
   EXPECT_FALSE(UserAbort);
+  EXPECT_EQ(tree.read("config/norvalek/WIN.INI"), "[windows]\nload=\n[fonts]\nx=1\n");
+  EXPECT_FALSE(program.MainForm().isVisible());  // shown by Start
 }
 
 TEST_F(ShellProgram, HelpOpensTheTopicAWindowAsksFor) {
