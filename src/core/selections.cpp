@@ -28,6 +28,7 @@ bool TSelections::Select(std::int32_t first, std::int32_t count) {
       runs.push_back({row, 1});
   }
   if (runs.empty()) return true;
+  if (runs.size() == 1) return SelectRun(runs[0]);
 
   // Merge the runs into the table; ranges that touch become one.
   std::vector<Range> merged;
@@ -57,6 +58,32 @@ bool TSelections::Select(std::int32_t first, std::int32_t count) {
     }
   }
   ranges_ = std::move(merged);
+  count_ += static_cast<std::int64_t>(entering.size());
+  for (std::int32_t row : entering) Notify(row, true);
+  return true;
+}
+
+bool TSelections::SelectRun(Range run) {
+  // The ranges that overlap or touch the run become one with it.
+  auto touching = std::lower_bound(ranges_.begin(), ranges_.end(), run.First,
+                                   [](const Range& r, std::int32_t row) { return r.End() < row; });
+  auto beyond = std::upper_bound(touching, ranges_.end(), run.End(),
+                                 [](std::int32_t end, const Range& r) { return end < r.First; });
+  const std::size_t merged = static_cast<std::size_t>(beyond - touching);
+  if (ranges_.size() - merged + 1 > kMaxRanges) return false;
+  std::vector<std::int32_t> entering;
+  for (std::int32_t row = run.First; row < run.End(); ++row) {
+    if (!IsSelected(row)) entering.push_back(row);
+  }
+  Range joined = run;
+  if (merged > 0) {
+    joined.First = std::min(run.First, touching->First);
+    joined.Count = std::max(run.End(), (beyond - 1)->End()) - joined.First;
+    *touching = joined;
+    ranges_.erase(touching + 1, beyond);
+  } else {
+    ranges_.insert(touching, joined);
+  }
   count_ += static_cast<std::int64_t>(entering.size());
   for (std::int32_t row : entering) Notify(row, true);
   return true;

@@ -50,6 +50,8 @@ class TSelections {
   void Notify(std::int32_t row, bool selected) const {
     if (notify_) notify_(row, selected);
   }
+  // Select for one run of unprotected rows, merged in place.
+  bool SelectRun(Range run);
   // Index of the first range that ends after row.
   std::size_t LowerRange(std::int32_t row) const;
 
