@@ -273,6 +273,8 @@ void ViewerWidget::scrollContentsBy(int, int) {
 
 void ViewerWidget::resizeEvent(QResizeEvent* event) {
   QAbstractScrollArea::resizeEvent(event);
+  // A selection made before the window had its size may have scrolled it sideways.
+  if (hScroll_ > 0 && caret_ - RowStart(caret_) < VisibleColumns()) hScroll_ = 0;
   SyncScrollBars();
 }
 
