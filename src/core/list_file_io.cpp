@@ -11,7 +11,7 @@
 namespace nvk {
 
 UniqueFd OpenEngineFile(std::string_view fileName, OpenMode mode) {
-  std::optional<std::string> path = ToLinuxPath(fileName);
+  std::optional<std::string> path = OwnFilePath(fileName);
   if (!path) return UniqueFd();
   int flags = O_CLOEXEC | O_NONBLOCK;  // a FIFO must not block the dialog
   switch (mode) {

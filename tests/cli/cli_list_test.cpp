@@ -68,6 +68,32 @@ TEST_F(CliListTest, SavedListLoadsToTheSameReportAndPaths) {
   EXPECT_EQ(report.Err, "");
 }
 
+// List files are no search targets: they may lie outside every drive, and a name without
+// a folder lies in the working folder.
+TEST_F(CliListTest, ListFilesOutsideEveryDrive) {
+  const std::string outside = tree.folder("outside");
+  workDir = outside;
+  const struct {
+    std::string Save, Load;
+  } cases[] = {
+      {"$T/outside/abs.nvk", "$T/outside/abs.nvk"},
+      {"rel.nvk", "$T/outside/rel.nvk"},
+      {"./sub/../dot.nvk", "dot.nvk"},
+  };
+  NvkResult found = Nvk({"find", "--name", "report"});
+  ASSERT_EQ(found.Status, 0);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Save);
+    tree.folder("outside/sub");
+    NvkResult saved = Nvk({"find", "--name", "report", "--save", c.Save});
+    EXPECT_EQ(saved.Status, 0) << saved.Err;
+    EXPECT_EQ(saved.Out, found.Out);
+    NvkResult loaded = Nvk({"load", c.Load});
+    EXPECT_EQ(loaded.Status, 0) << loaded.Err;
+    EXPECT_EQ(loaded.Out, found.Out);
+  }
+}
+
 TEST_F(CliListTest, FilesThatAreNoListsAreRefused) {
   tree.file("lists/short.nvk", "Norvalek");
   const struct {
@@ -77,9 +103,9 @@ TEST_F(CliListTest, FilesThatAreNoListsAreRefused) {
       {{"load", "$E/short.nvk"}, "nvk: error: List is not in Norvalek-Format.\n"},
       {{"load", "$E/missing.nvk"}, "nvk: error: Cannot open file!\n"},
       {{"load", "/no/such/folder/x.nvk"},
-       "nvk: no drive holds the list file /no/such/folder/x.nvk\n"},
+       "nvk: the folder of the list file /no/such/folder/x.nvk does not exist\n"},
       {{"find", "--save", "/no/such/folder/x.nvk"},
-       "nvk: no drive holds the list file /no/such/folder/x.nvk\n"},
+       "nvk: the folder of the list file /no/such/folder/x.nvk does not exist\n"},
   };
   for (const auto& c : cases) {
     NvkResult r = Nvk(c.Args);
