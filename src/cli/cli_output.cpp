@@ -12,12 +12,6 @@ namespace {
 
 constexpr std::size_t kOutputBuffer = 1 << 20;
 
-// A path of a list loaded on another machine may name an unmapped drive: keep it as stored.
-std::string LinuxPathOf(const std::string& winPath) {
-  std::optional<std::string> path = ToLinuxPath(winPath);
-  return path ? *path : winPath;
-}
-
 void Put(std::string_view text, std::FILE* out) {
   std::fwrite(text.data(), 1, text.size(), out);
 }
@@ -29,8 +23,8 @@ class PathMaker {
   // Appends the row's path to out.
   void AppendPath(std::uint8_t kind, const RecordFields& row, std::string& out) {
     if (kind == rkFolder) {
-      out += LinuxPathOf(row.Folder);
-      out += '/';
+      out += ShownPath(row.Folder);
+      if (out.back() != '/') out += '/';
       return;
     }
     AppendFilePath(row.Folder, row.Name, out);
@@ -57,7 +51,8 @@ class PathMaker {
       prefix_ = !known_ || *linux == "/" ? std::string() : std::move(*linux);
     }
     if (!plainName || !folderEnds || !known_) {
-      out += LinuxPathOf(folder + name);
+      // A list loaded on another machine may name an unmapped drive: shown as stored.
+      out += ShownPath(folder + name);
       return;
     }
     out += prefix_;

@@ -58,7 +58,7 @@ class Transfer {
     std::optional<RecordFields> row = FileRow(func_, index);
     if (!row) return Step::Next;
     const std::string source = JoinPath(row->Folder, row->Name);
-    msg_.SetLine2(source);
+    msg_.SetLine2(ShownPath(source));
     Ui().ProcessEvents();
     if (UserAbort) return Step::Stop;
 

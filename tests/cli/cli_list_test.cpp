@@ -38,21 +38,23 @@ class CliListTest : public ::testing::Test, public NvkFixture {
 
 const char kReport[] =
     "\r\n<saved at>\r\n\r\nNorvalek 2.80\r\n\r\n\r\nFound Files\r\n-----------\r\n\r\n\r\n"
-    " REPORT.doc  ;          12;10/05/2020 00:00;A   ;C:\\\r\n"
-    " report2.txt ;          17;10/05/2020 00:00;A   ;C:\\sub\\\r\n"
-    " old report.txt;          16;10/05/2020 00:00;A   ;D:\\\r\n"
+    " REPORT.doc  ;          12;10/05/2020 00:00;A   ;$C/\r\n"
+    " report2.txt ;          17;10/05/2020 00:00;A   ;$C/sub/\r\n"
+    " old report.txt;          16;10/05/2020 00:00;A   ;$D/\r\n"
     "\r\n\r\n Files: 3 - 45 Bytes\r\n";
 
 TEST_F(CliListTest, ReportIsTheTextListLayout) {
   NvkResult r = Nvk({"find", "--name", "report", "--report"});
   EXPECT_EQ(r.Status, 0);
-  EXPECT_EQ(WithoutSavedAt(r.Out), kReport);
+  EXPECT_EQ(WithoutSavedAt(r.Out), Expand(kReport));
 
   r = Nvk({"find", "--name", "report2", "--report", "--delimiter", ""});
-  EXPECT_EQ(WithoutSavedAt(r.Out),
-            "\r\n<saved at>\r\n\r\nNorvalek 2.80\r\n\r\n\r\nFound Files\r\n-----------\r\n\r\n\r\n"
-            " report2.txt           1710/05/2020 00:00A   C:\\sub\\\r\n"
-            "\r\n\r\n Files: 1 - 17 Bytes\r\n");
+  EXPECT_EQ(
+      WithoutSavedAt(r.Out),
+      std::string(
+          "\r\n<saved at>\r\n\r\nNorvalek 2.80\r\n\r\n\r\nFound Files\r\n-----------\r\n\r\n\r\n") +
+          Expand(" report2.txt           1710/05/2020 00:00A   $C/sub/\r\n") +
+          "\r\n\r\n Files: 1 - 17 Bytes\r\n");
 }
 
 TEST_F(CliListTest, SavedListLoadsToTheSameReportAndPaths) {
@@ -64,7 +66,7 @@ TEST_F(CliListTest, SavedListLoadsToTheSameReportAndPaths) {
   EXPECT_EQ(loaded.Status, 0);
   EXPECT_EQ(loaded.Out, found.Out);
   NvkResult report = Nvk({"load", "$E/found.nvk", "--report"});
-  EXPECT_EQ(WithoutSavedAt(report.Out), kReport);
+  EXPECT_EQ(WithoutSavedAt(report.Out), Expand(kReport));
   EXPECT_EQ(report.Err, "");
 }
 

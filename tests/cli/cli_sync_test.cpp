@@ -116,11 +116,11 @@ TEST_F(CliSyncTest, ApplyWithYesOverwritesEveryMemberAndLogsIt) {
   EXPECT_EQ(Members(),
             (std::vector<std::string>{"BBBBBB", Pe(0x0409, u"1.2"), Pe(0x0409, u"1.2")}));
   EXPECT_EQ(MaskedLog("lists/sync.log"),
-            "earlier\n"
-            "\nAlle Gruppen abgleichen <time>\n"
-            "\nMasterdatei: C:\\p\\note.txt\nkopiert nach: D:\\\n"
-            "\nMasterdatei: C:\\a\\lib.dll\nkopiert nach: C:\\b\\\nkopiert nach: D:\\x\\\n"
-            "\nTotal überschriebene Dateien: 3\n\n");
+            Expand("earlier\n"
+                   "\nAlle Gruppen abgleichen <time>\n"
+                   "\nMasterdatei: $C/p/note.txt\nkopiert nach: $D/\n"
+                   "\nMasterdatei: $C/a/lib.dll\nkopiert nach: $C/b/\nkopiert nach: $D/x/\n"
+                   "\nTotal überschriebene Dateien: 3\n\n"));
 
   // Every group is in step now: nothing is left to synchronise.
   NvkResult again = Nvk({"sync", "--apply", "--yes", "--log", "$E/sync.log"});
