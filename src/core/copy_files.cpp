@@ -103,7 +103,7 @@ class Transfer {
     }
     if (status != kCopyOk) {
       const char* why = status == kMoveSourceKept ? "Cannot delete source file!" : texts_.Failed;
-      return AskContinue(source, why) ? Step::Next : Step::Stop;
+      return AskContinue(ShownPath(source), why) ? Step::Next : Step::Stop;
     }
     ++count_;
     size_ += row.Size;
