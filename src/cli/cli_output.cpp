@@ -5,6 +5,7 @@
 #include "core/list_file_format.h"
 #include "lists/result_records.h"
 #include "platform/paths.h"
+#include "platform/zip_archive.h"
 
 namespace nvk {
 
@@ -27,11 +28,15 @@ class PathMaker {
       if (out.back() != '/') out += '/';
       return;
     }
+    const std::size_t start = out.size();
     AppendFilePath(row.Folder, row.Name, out);
     if (kind == rkZipMember) {
+      // The member's whole path inside the archive, so that unzip finds it.
       const TZipEntryRec entry = row.ZipEntry;
+      const std::string name = entry.EntryName.str();
+      std::string inner = zips_.PathOf(out.substr(start), entry.EntryInfo, name);
       out += "::";
-      out += entry.EntryName.view();
+      out += inner.empty() ? name : inner;
     }
   }
 
@@ -62,6 +67,7 @@ class PathMaker {
 
   std::string folder_, prefix_;
   bool known_ = false;
+  ZipMemberPaths zips_;
 };
 
 bool NamesFile(std::uint8_t kind) {

@@ -113,6 +113,23 @@ bool TmyArchiveHdl::MakeCurrent() {
   return false;
 }
 
+ZipMemberPaths::~ZipMemberPaths() {
+  if (archive_) zip_discard(archive_);
+}
+
+std::string ZipMemberPaths::PathOf(const std::string& linuxArchive, std::uint32_t id,
+                                   std::string_view name) {
+  if (!archive_ || linuxArchive != path_) {
+    if (archive_) zip_discard(archive_);
+    archive_ = OpenArchive(linuxArchive);
+    path_ = linuxArchive;
+  }
+  if (!archive_) return {};
+  const char* member = zip_get_name(archive_, id, 0);
+  if (!member || ZipEntryName(member) != name) return {};
+  return member;
+}
+
 bool TmyArchiveHdl::IsArchive(const std::string& linuxPath) {
   zip_t* za = OpenArchive(linuxPath);
   if (!za) return false;
