@@ -10,6 +10,7 @@
 #include <limits>
 
 #include "platform/date_time.h"
+#include "platform/file_io.h"
 
 namespace nvk {
 
@@ -138,16 +139,6 @@ bool TmyArchiveHdl::IsArchive(const std::string& linuxPath) {
 }
 
 namespace {
-
-bool WriteAll(int fd, const char* data, std::size_t size) {
-  while (size > 0) {
-    ssize_t n = write(fd, data, size);
-    if (n <= 0) return false;
-    data += n;
-    size -= static_cast<std::size_t>(n);
-  }
-  return true;
-}
 
 // Copies the member to fd; reads at most one byte beyond the declared size.
 bool CopyMember(zip_t* za, zip_uint64_t index, int fd) {
