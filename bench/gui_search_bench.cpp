@@ -88,9 +88,9 @@ Timing TimeRun(nvk::TFind& find) {
   return {wall.count(), CpuSeconds() - cpu};
 }
 
-// What one turn of the event loop costs with the progress window showing new lines: a
-// clock that moves a second per reading makes every drain run.
-double TurnMicroseconds() {
+// What one turn of the event loop costs with the progress window showing, with new lines
+// at every turn or none: a clock that moves a second per reading makes every drain run.
+double TurnMicroseconds(bool newLines) {
   nvk::gui::QtUi ui([t = std::chrono::steady_clock::time_point{}]() mutable {
     return t += std::chrono::seconds(1);
   });
@@ -99,9 +99,11 @@ double TurnMicroseconds() {
   constexpr int kTurns = 400;
   const auto start = std::chrono::steady_clock::now();
   for (int i = 0; i < kTurns; ++i) {
-    const std::string n = std::to_string(i);
-    ui.SetLabel(nvk::ProgressWindow::Progress, 2, "C:\\group" + n + "\\folder" + n + "\\");
-    ui.SetLabel(nvk::ProgressWindow::Progress, 3, "Found files: " + n);
+    if (newLines) {
+      const std::string n = std::to_string(i);
+      ui.SetLabel(nvk::ProgressWindow::Progress, 2, "C:\\group" + n + "\\folder" + n + "\\");
+      ui.SetLabel(nvk::ProgressWindow::Progress, 3, "Found files: " + n);
+    }
     ui.ProcessEvents();
   }
   const std::chrono::duration<double, std::micro> spent = std::chrono::steady_clock::now() - start;
@@ -191,7 +193,8 @@ int main(int argc, char** argv) {
   std::printf("Qt windows:     median %.3f s wall, %.3f s CPU\n", Median(qtWall), Median(qtCpu));
   std::printf("ratio: %.3f wall, %.3f CPU (goal: at most 1.05)\n", ratio,
               Median(qtCpu) / Median(nullCpu));
-  std::printf("one turn of the event loop with new lines: %.0f us\n", TurnMicroseconds());
+  std::printf("one turn of the event loop: %.0f us with new lines, %.0f us without\n",
+              TurnMicroseconds(true), TurnMicroseconds(false));
   std::printf("showing and hiding the progress window: %.0f us\n", ShowHideMicroseconds());
   if (!temp.empty()) fs::remove_all(temp);
   return 0;

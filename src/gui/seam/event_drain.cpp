@@ -16,17 +16,17 @@ EventDrain::Clock::time_point EventDrain::CoarseNow() {
 }
 
 bool EventDrain::Drain() {
-  const Clock::time_point now = Read();
+  const Clock::time_point now = Reading();
   if (now - last_ < kInterval) return false;
   // The interval counts from the end of the turn, so slow painting cannot eat the run.
   QCoreApplication::processEvents();
-  last_ = Read();
+  last_ = Reading();
   return true;
 }
 
 void EventDrain::DrainNow() {
   QCoreApplication::processEvents();
-  last_ = Read();
+  last_ = Reading();
 }
 
 }  // namespace nvk::gui

@@ -22,12 +22,14 @@ class EventDrain {
   // Returns whether it ran.
   bool Drain();
   // Whether Drain would run the event loop now.
-  bool Due() const { return Read() - last_ >= kInterval; }
+  bool Due() const { return DueAt(Reading()); }
+  bool DueAt(Clock::time_point now) const { return now - last_ >= kInterval; }
+  // The clock's reading.
+  Clock::time_point Reading() const { return now_ ? now_() : CoarseNow(); }
   // Runs the event loop now and restarts the interval.
   void DrainNow();
 
  private:
-  Clock::time_point Read() const { return now_ ? now_() : CoarseNow(); }
   static Clock::time_point CoarseNow();
 
   Now now_;

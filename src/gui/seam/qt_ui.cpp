@@ -79,8 +79,14 @@ void QtUi::FlushAll() {
 }
 
 void QtUi::ProcessEvents() {
-  if (!drain_.Due()) return;
-  FlushAll();
+  const EventDrain::Clock::time_point now = drain_.Reading();
+  if (!drain_.DueAt(now)) return;
+  // Cancel is seen at every turn; the lines are repainted less often, as fast as a person
+  // can read them anyway, since painting is most of a turn's cost.
+  if (now - lastRefresh_ >= kRefresh) {
+    FlushAll();
+    lastRefresh_ = now;
+  }
   drain_.DrainNow();
 }
 

@@ -105,7 +105,10 @@ class QtUi : public UiSeam {
     bool MeterDirty = false;
   };
 
+  static constexpr std::chrono::milliseconds kRefresh{100};
+
   EventDrain drain_;
+  EventDrain::Clock::time_point lastRefresh_{};
   std::array<Pending, kProgressWindowCount> pending_;
   RunGuard guard_;
   HintFilter hints_;
