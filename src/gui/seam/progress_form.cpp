@@ -109,12 +109,6 @@ void ProgressForm::SetMeter(int percent) {
   if (meter_) meter_->setValue(std::clamp(percent, 0, 100));
 }
 
-void ProgressForm::ShowInFront() {
-  show();
-  raise();
-  activateWindow();
-}
-
 void ProgressForm::RestoreFromMinimised() {
   setWindowState(windowState() & ~Qt::WindowMinimized);
 }
