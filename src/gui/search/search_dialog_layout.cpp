@@ -85,9 +85,9 @@ QWidget* TDlgSearch::BuildToolBar() {
                           "Save Search Parameters|Load Search Parameters");
   auto* load = ToolButton(bar, "SpeedButton6", QStyle::SP_DialogOpenButton,
                           "Load Search Parameters|Load Search Parameters");
-  auto* erase = ToolButton(bar, "SpeedButton7", QStyle::SP_DialogResetButton,
+  auto* erase = ToolButton(bar, "SpeedButton7", QStyle::SP_LineEditClearButton,
                            "Erase all entries|Erase all entries");
-  auto* help = ToolButton(bar, "BtnHilfe", QStyle::SP_DialogHelpButton, "Help|Help");
+  auto* help = ToolButton(bar, "BtnHilfe", QStyle::SP_MessageBoxQuestion, "Help|Help");
   auto* search = Named(new QPushButton("&Search!", bar), "BtnSearch");
   search->setDefault(true);
   search->setAutoDefault(true);
@@ -120,6 +120,7 @@ QWidget* TDlgSearch::BuildDriveGroup(DriveGroup& group, const char* prefix,
     group.Boxes[static_cast<std::size_t>(i)] = cb;
     grid->addWidget(cb, i / 13, i % 13);
   }
+  grid->setColumnStretch(13, 1);
   outer->addLayout(grid, 1);
   auto* buttons = new QVBoxLayout;
   auto* all = ToolButton(box, defaultsName, QStyle::SP_DriveHDIcon,
