@@ -7,6 +7,7 @@
 #include <QTabWidget>
 
 #include "core/file_search.h"
+#include "gui/help_request.h"
 #include "gui/search/search_windows.h"
 #include "gui/search_fixture.h"
 #include "gui/shell/main_window_windows.h"
@@ -412,6 +413,23 @@ TEST_F(SearchDialogTest, FolderPickerStartsOnTheFirstCheckedDriveOrInTheTypedFol
   EXPECT_EQ(starts, QStringList({c, c, QString::fromStdString(tree.path("d/Data"))}));
   EXPECT_EQ(Text(&dlg, "EEPath"), answer);
   EXPECT_TRUE(Checked(&dlg, "ECBPath") && Checked(&dlg, "ECBSub"));
+}
+
+TEST_F(SearchDialogTest, HelpAsksForTheTopicAndContextOfThePage) {
+  std::vector<std::string> topics;
+  std::vector<int> contexts;
+  gui::SetHelpHandler(
+      {[&](const std::string& t) { topics.push_back(t); }, [&](int c) { contexts.push_back(c); }});
+  Open(find);
+  Page(0);
+  Click(&dlg, "BtnHilfe");
+  QTest::keyClick(Child<QLineEdit>(&dlg, "FName"), Qt::Key_F1);
+  Page(1);
+  Click(&dlg, "BtnHilfe");
+  QTest::keyClick(Child<QLineEdit>(&dlg, "FSearch"), Qt::Key_F1);
+  gui::SetHelpHandler({});
+  EXPECT_EQ(topics, (std::vector<std::string>{"Easy", "Extend"}));
+  EXPECT_EQ(contexts, (std::vector<int>{15, 16}));
 }
 
 TEST_F(SearchDialogTest, HintsShowInTheStatusPanel) {
