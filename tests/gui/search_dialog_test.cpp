@@ -163,7 +163,8 @@ TEST_F(SearchDialogTest, SizeAndDateFiltersTickThemselvesAndShowTheirCaptionsBol
   auto* sizeGroup = Child<QWidget>(&dlg, "GBSize");
   EXPECT_FALSE(Checked(&dlg, "CBSize"));
   EXPECT_FALSE(sizeGroup->font().bold());
-  Type(&dlg, "ESize", "100");
+  Type(&dlg, "ESize", "1x0");  // the field takes digits only
+  EXPECT_EQ(Text(&dlg, "ESize"), "10");
   EXPECT_TRUE(Checked(&dlg, "CBSize"));
   EXPECT_TRUE(sizeGroup->font().bold());
   EXPECT_FALSE(Child<QWidget>(&dlg, "ESize")->font().bold());
@@ -434,10 +435,19 @@ TEST_F(SearchDialogTest, HelpAsksForTheTopicAndContextOfThePage) {
 
 TEST_F(SearchDialogTest, HintsShowInTheStatusPanel) {
   Open(find);
-  auto* close = Child<QWidget>(&dlg, "BtnFine");
-  QStatusTipEvent tip(close->statusTip());
-  QApplication::sendEvent(close, &tip);
-  EXPECT_EQ(Child<QLabel>(&dlg, "PStatus1")->text(), "Close window");
+  const struct {
+    const char* control;
+    QString hint;
+  } cases[] = {{"BtnFine", "Close window"},
+               {"SpeedButton5", "Save Search Parameters"},
+               {"SpeedButton6", "Load Search Parameters"},
+               {"SpeedButton3", "Selects all drives except for floppy- and CD-ROM drives"}};
+  for (const auto& c : cases) {
+    auto* w = Child<QWidget>(&dlg, c.control);
+    QStatusTipEvent tip(w->statusTip());
+    QApplication::sendEvent(w, &tip);
+    EXPECT_EQ(Child<QLabel>(&dlg, "PStatus1")->text(), c.hint) << c.control;
+  }
 }
 
 TEST_F(SearchDialogTest, TheEntryPointReusesOneDialogPerParent) {

@@ -82,7 +82,7 @@ QWidget* TDlgSearch::BuildToolBar() {
       ToolButton(bar, "BtnFine", QStyle::SP_DialogCloseButton, "Close window|Close window");
   back_ = ToolButton(bar, "Back", QStyle::SP_ArrowBack, "Show previous window");
   auto* save = ToolButton(bar, "SpeedButton5", QStyle::SP_DialogSaveButton,
-                          "Save Search Parameters|Load Search Parameters");
+                          "Save Search Parameters|Save Search Parameters");
   auto* load = ToolButton(bar, "SpeedButton6", QStyle::SP_DialogOpenButton,
                           "Load Search Parameters|Load Search Parameters");
   auto* erase = ToolButton(bar, "SpeedButton7", QStyle::SP_LineEditClearButton,
