@@ -59,6 +59,16 @@ TEST_F(SearchDialogTest, DriveBoxesShowOnlyExistingDrivesPackedFromTheFirst) {
   EXPECT_TRUE(Checked(&dlg, "D2") && Checked(&dlg, "D3") && Checked(&dlg, "D4"));
 }
 
+TEST_F(SearchDialogTest, ADriveThatCameSinceTheLastOpeningGetsItsBox) {
+  Open(find);
+  EXPECT_TRUE(Child<QCheckBox>(&dlg, "D5")->isHidden());
+  const std::string drives = std::getenv("NVK_DRIVES");
+  setenv("NVK_DRIVES", (drives + ";F=" + tree.path("f") + ":removable").c_str(), 1);
+  Open(find);
+  EXPECT_FALSE(Child<QCheckBox>(&dlg, "D5")->isHidden());
+  EXPECT_EQ(Child<QCheckBox>(&dlg, "D5")->text(), "F");
+}
+
 TEST_F(SearchDialogTest, DriveButtonsSelectTheFixedDrivesOrNone) {
   Open(find);
   Click(&dlg, "SpeedButton1");  // extended page: none
