@@ -90,6 +90,10 @@ void TDlgSearch::Prepare(TFunc& func, bool showBack, RecordStore& store) {
   extNoExt_->setVisible(byName);
   ShowBlocks();
   status_->clear();
+  // Typing starts in the page's first field.
+  QLineEdit* first = EasyActive() ? fName_ : include_.Edit;
+  first->setFocus();
+  first->selectAll();
 }
 
 int TDlgSearch::Run(TFunc& func, bool showBack, RecordStore& store) {
