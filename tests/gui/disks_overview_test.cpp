@@ -25,14 +25,14 @@ class DiskOverviewWindow : public ::testing::Test {
              ":removable;E=" + tree_.folder("e") + ":cdrom;F=" + tree_.folder("f") +
              ":remote;G=" + tree_.folder("g") + ":ramdisk") {}
 
-  static DriveSpace Space(char letter) {
-    switch (letter) {
+  static DriveSpace Space(const DriveMapping& drive) {
+    switch (drive.Letter) {
       case 'C':
         return {1000LL << 20, 50LL << 20, "SYSTEM"};
       case 'G':
         return {4000LL << 20, 400LL << 20, "RAM"};
       default:
-        return {(letter - 'A') * (100LL << 20), 90LL << 20, ""};
+        return {(drive.Letter - 'A') * (100LL << 20), 90LL << 20, ""};
     }
   }
   std::unique_ptr<TDlgDiskOver> Open() {
