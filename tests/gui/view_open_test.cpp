@@ -10,6 +10,7 @@
 #include "gui/view/desktop_shell.h"
 #include "gui/view/file_viewer.h"
 #include "gui/view/open_entry.h"
+#include "gui/view/sound_player.h"
 #include "gui/view/viewer_widget.h"
 #include "services/messages.h"
 #include "support/scripted_ui.h"
@@ -81,6 +82,28 @@ TEST_F(OpenAndStart, ADoubleClickedSoundPlaysAndIsThenOpened) {
   gui::DoubleClickEntry(nullptr, wav, 0, store_);
   gui::OpenEntry(nullptr, wav, store_);  // "View" plays nothing
   EXPECT_EQ(shell_.log, (std::vector<std::string>{"play " + wav, "open " + wav, "open " + wav}));
+}
+
+TEST_F(OpenAndStart, PlayingASoundReturnsAtOnceWithOrWithoutAnOutput) {
+  std::string wav = "RIFF";
+  auto put32 = [&wav](std::uint32_t v) {
+    for (int i = 0; i < 4; ++i) wav += static_cast<char>((v >> (8 * i)) & 0xff);
+  };
+  put32(36 + 800);
+  wav += "WAVEfmt ";
+  put32(16);
+  put32(0x00010001);  // PCM, mono
+  put32(8000);
+  put32(8000);
+  put32(0x00080001);  // block align 1, 8 bits
+  wav += "data";
+  put32(800);
+  wav += std::string(800, '\x80');
+  gui::PlayWave(tree_.file("tone.wav", wav));
+  gui::PlayWave(tree_.file("broken.wav", "not a sound"));
+  gui::PlayWave(tree_.path("missing.wav"));
+  QCoreApplication::sendPostedEvents();
+  SUCCEED();
 }
 
 TEST_F(OpenAndStart, RowsWithoutAFileAreIgnored) {
