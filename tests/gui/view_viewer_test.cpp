@@ -15,6 +15,7 @@
 #include "gui/view/file_viewer.h"
 #include "gui/view/view_windows.h"
 #include "gui/view/viewer_widget.h"
+#include "searches/text_search.h"
 #include "services/messages.h"
 #include "services/viewer_settings.h"
 #include "support/scripted_ui.h"
@@ -85,6 +86,28 @@ TEST_F(FileViewerWindow, FindDialogRefusesEmptyTextAndReportsMisses) {
   EXPECT_EQ(ui_.Boxes()[0].Text, GetMsg(48));
   EXPECT_EQ(ui_.Boxes()[1].Text, "Text not found.");
   EXPECT_EQ(search_.Text, "delta");
+}
+
+TEST_F(FileViewerWindow, AfterATextSearchTheFindDialogOffersItsText) {
+  auto w = Open();
+  search_.Text = "typed in the viewer";
+  TText text;
+  text.TextPar.TextMode = 1;
+  std::memcpy(text.TextPar.Text, "gamma", 5);
+  text.TextPar.TextLength = 5;
+  QString offered[2];
+  for (int round = 0; round < 2; ++round) {
+    TFunc* saved = CurrentFunc;
+    if (round == 0) CurrentFunc = &text;
+    test::WhenModal([&](QWidget* d) {
+      offered[round] = test::Child<QLineEdit>(d, "EText")->text();
+      test::Child<QPushButton>(d, "BtnCancel")->click();
+    });
+    w->FindText();
+    CurrentFunc = saved;
+  }
+  EXPECT_EQ(offered[0], "gamma");
+  EXPECT_EQ(offered[1], "typed in the viewer");
 }
 
 TEST_F(FileViewerWindow, GoToLineSelectsTheLine) {
