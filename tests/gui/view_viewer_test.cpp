@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QTest>
 
 #include "core/memory_store.h"
@@ -215,6 +216,26 @@ TEST_F(FileViewerWindow, JumpsToTheEndOfALongFileAndFindsBackwardFromThere) {
   EXPECT_TRUE(w->Viewer().Search("row 1999", gui::kSearchBackward));
   EXPECT_EQ(Selected(*w), "row 1999");
   EXPECT_EQ(w->Viewer().CaretLine(), 19999);
+}
+
+TEST_F(FileViewerWindow, TheScrollBarsEndShowsAFullLastPage) {
+  std::string text;
+  for (int i = 0; i < 200; ++i) text += "line " + std::to_string(i) + "\n";
+  for (bool hex : {false, true}) {
+    auto w = Open(text);
+    w->resize(400, 300);
+    w->show();
+    gui::ViewerWidget& v = w->Viewer();
+    v.SetHexMode(hex);
+    const int rows = v.viewport()->height() / QFontMetrics(v.FixedFont()).height();
+    QScrollBar* bar = v.verticalScrollBar();
+    bar->setValue(bar->maximum());
+    const std::int64_t expected = hex ? (v.Document().Size() + 15) / 16 * 16 - rows * 16
+                                      : v.Document().LineStartByNumber(200 - rows);
+    EXPECT_EQ(v.TopOffset(), expected) << hex;
+    bar->setValue(0);
+    EXPECT_EQ(v.TopOffset(), 0) << hex;
+  }
 }
 
 }  // namespace
