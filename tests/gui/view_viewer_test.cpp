@@ -187,6 +187,19 @@ TEST_F(FileViewerWindow, ClosingStoresSettingsThatTheNextWindowRestores) {
   EXPECT_EQ(again->size(), QSize(500, 300));
 }
 
+TEST_F(FileViewerWindow, APlaceOnAScreenThatIsGoneIsNotRestored) {
+  TFileViewSettings s;
+  s.FontName = "Fixedsys";
+  s.Width = 420;
+  s.Height = 280;
+  s.Left = -20000;
+  s.Top = -20000;
+  store_.Store(kFileViewKey, &s, sizeof s);
+  auto w = Open();
+  EXPECT_EQ(w->size(), QSize(420, 280));
+  EXPECT_NE(w->x(), -20000);
+}
+
 TEST_F(FileViewerWindow, CopiesTheSelectionButRefusesMoreThanTheLimit) {
   auto w = Open();
   EXPECT_FALSE(Action(w.get(), "Copy1")->isEnabled());
