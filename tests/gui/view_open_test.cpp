@@ -2,6 +2,7 @@
 #include <sys/stat.h>
 
 #include <QApplication>
+#include <QImage>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -10,6 +11,7 @@
 #include "gui/view/desktop_shell.h"
 #include "gui/view/file_viewer.h"
 #include "gui/view/open_entry.h"
+#include "gui/view/picture_preview.h"
 #include "gui/view/sound_player.h"
 #include "gui/view/viewer_widget.h"
 #include "services/messages.h"
@@ -74,6 +76,27 @@ TEST_F(OpenAndStart, WithoutADesktopProgramTheViewerShowsTheFile) {
   ASSERT_NE(Viewer(), nullptr);
   EXPECT_EQ(Viewer()->windowTitle().toStdString(), tree_.path("DOCS/report.doc"));
   EXPECT_EQ(Viewer()->Viewer().Document().Size(), 9);
+}
+
+TEST_F(OpenAndStart, WithoutADesktopProgramPicturesGoToThePreview) {
+  QImage image(16, 8, QImage::Format_RGB32);
+  image.fill(Qt::blue);
+  const std::string jpeg = tree_.path("photo.jpg");
+  ASSERT_TRUE(image.save(QString::fromStdString(jpeg), "JPEG"));
+  for (bool browse : {false, true}) {
+    QString shown;
+    test::WhenModal([&](QWidget* w) {
+      shown = w->metaObject()->className();
+      w->close();
+    });
+    if (browse)
+      gui::BrowseEntry(nullptr, jpeg, 7, store_);
+    else
+      gui::OpenEntry(nullptr, jpeg, store_);
+    EXPECT_EQ(shown, "nvk::gui::TDlgShowPic") << browse;
+  }
+  EXPECT_EQ(shell_.log, std::vector<std::string>{"open " + jpeg});  // browsing skips the shell
+  EXPECT_EQ(Viewer(), nullptr);
 }
 
 TEST_F(OpenAndStart, ADoubleClickedSoundPlaysAndIsThenOpened) {
