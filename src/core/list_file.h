@@ -26,6 +26,9 @@ struct TextListOptions {
 // Message 32 and false when the file cannot be opened; a text box and false when a write
 // fails.
 bool SaveListText(TFunc& f, std::string_view fileName, const TextListOptions& options);
+// What a text search looked for: the text, or the hex codes as typed.
+std::string TextToFindLine(const TFunc& f);
+
 // The same text block written to an open file (the command line's standard output);
 // false when a write fails. Nothing is shown.
 bool WriteListText(TFunc& f, int fd, const TextListOptions& options);

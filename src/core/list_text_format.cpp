@@ -26,15 +26,6 @@ class LineWriter {
   SeqWriter& out_;
 };
 
-// What a text search looked for: the text, or the hex codes as typed.
-std::string TextToFindLine(const TFunc& f) {
-  TListFileHeader header{};
-  f.PutListHeader(header);
-  const TTextBlock block = header.Text;
-  if (block.TextMode) return std::string(TextToFind(block));
-  return block.HexText.str();
-}
-
 void WriteBlock(TFunc& f, const TextListOptions& options, SeqWriter& out) {
   const bool isText = f.FuncId == kKindText;
   const std::string delimiter = options.Delimiter.substr(0, 1);
@@ -69,6 +60,14 @@ void WriteBlock(TFunc& f, const TextListOptions& options, SeqWriter& out) {
 }
 
 }  // namespace
+
+std::string TextToFindLine(const TFunc& f) {
+  TListFileHeader header{};
+  f.PutListHeader(header);
+  const TTextBlock block = header.Text;
+  if (block.TextMode) return std::string(TextToFind(block));
+  return block.HexText.str();
+}
 
 bool WriteListText(TFunc& f, int fd, const TextListOptions& options) {
   SeqWriter out(fd);
