@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "core/options_record.h"
 #include "services/messages.h"
+#include "services/options_record.h"
 #include "services/user_abort.h"
 
 namespace nvk {
