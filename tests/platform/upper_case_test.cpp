@@ -51,10 +51,17 @@ TEST(UpperCase, CompareUpperOrdersByCapitalBytes) {
     const char* b;
     int sign;
   } cases[] = {
-      {"abc", "ABC", 0},       {"ab", "ABC", -1}, {"Z", "_", -1},  // 'Z' 0x5A before '_' 0x5F; 'z'
-                                                                   // would be after
-      {"éa", "Éb", -1},        {"Éb", "Ez", 1},  // É is C3 89, after every ASCII byte
-      {"москва", "МОСКВА", 0}, {"xé", "xÉ", 0},   {"\xE9", "z", 1}, {"a\xC3", "A\xC3\xA9", -1},
+      // 'Z' 0x5A comes before '_' 0x5F; 'z' would come after it.
+      {"abc", "ABC", 0},
+      {"ab", "ABC", -1},
+      {"Z", "_", -1},
+      // É is C3 89, after every ASCII byte.
+      {"éa", "Éb", -1},
+      {"Éb", "Ez", 1},
+      {"москва", "МОСКВА", 0},
+      {"xé", "xÉ", 0},
+      {"\xE9", "z", 1},
+      {"a\xC3", "A\xC3\xA9", -1},
       {"ß", "SS", 1},
   };
   for (const auto& c : cases) {
