@@ -5,13 +5,13 @@
 #include <optional>
 
 #include "core/file_operation.h"
-#include "core/options_record.h"
 #include "platform/file_attributes.h"
 #include "platform/file_info.h"
 #include "platform/paths.h"
 #include "platform/ui_seam.h"
 #include "services/formatting.h"
 #include "services/messages.h"
+#include "services/options_record.h"
 #include "services/progress.h"
 #include "services/trash.h"
 #include "services/user_abort.h"

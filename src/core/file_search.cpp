@@ -1,7 +1,7 @@
 #include "core/file_search.h"
 
-#include "core/options_record.h"
 #include "services/messages.h"
+#include "services/options_record.h"
 #include "services/progress.h"
 
 namespace nvk {

@@ -1,8 +1,8 @@
 // Loading and saving the options record, and the start-up steps that depend on it.
 #pragma once
 
-#include "core/options_record.h"
 #include "core/record_store.h"
+#include "services/options_record.h"
 
 namespace nvk {
 

@@ -35,6 +35,21 @@ TextDialogInput ShowTextDialog(const TTextBlock& block) {
   return in;
 }
 
+namespace {
+
+constexpr char kTooLongText[] = "The text to find may be at most 60 bytes long.";
+constexpr char kTooManyDigits[] = "At most 60 hex digits (30 bytes) can be searched for.";
+
+ParamDecision TooLong(const char* text) {
+  ParamDecision d;
+  d.Ok = false;
+  d.Text = text;
+  d.Focus = "SText";
+  return d;
+}
+
+}  // namespace
+
 static int HexValue(char c) {
   static constexpr std::string_view kDigits = "0123456789ABCDEF";
   std::size_t pos = kDigits.find(c);
@@ -52,6 +67,8 @@ static ParamDecision ReadHexCodes(std::string_view typed, TTextBlock& block) {
   std::string digits = TrimBlanks(CharUpperA(typed));
   // Only blanks: nothing to find.
   if (digits.empty()) return ParamDecision::Fail(22, "SText");
+  // Cut digits would search for other bytes than the ones typed.
+  if (digits.size() > kMaxHexDigits) return TooLong(kTooManyDigits);
   // The selection counts in the field's own text, blanks in front included.
   int lead = 0;
   while (static_cast<unsigned char>(typed[lead]) <= 32) ++lead;
@@ -74,8 +91,10 @@ static std::uint8_t LineCount(bool on, int count) {
 }
 
 ParamDecision ReadTextDialog(const TextDialogInput& input, TTextBlock& block) {
-  std::string_view typed = std::string_view(input.SText).substr(0, kMaxTextLength);
+  const std::string_view typed = input.SText;
   if (typed.empty()) return ParamDecision::Fail(22, "SText");
+  // A text cut to the record would find what was not asked for.
+  if (input.TextMode && typed.size() > kMaxTextLength) return TooLong(kTooLongText);
   block.TextMode = input.TextMode;
   if (input.TextMode) {
     SetText(block, typed);

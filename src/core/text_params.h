@@ -43,6 +43,8 @@ static_assert(offsetof(TTextBlock, ShowLineNumbers) == 131);
 static_assert(offsetof(TTextBlock, MatchCase) == 132);
 
 inline constexpr std::size_t kMaxTextLength = 60;
+// The most hex digits HexText holds (30 bytes to find).
+inline constexpr std::size_t kMaxHexDigits = 60;
 
 void ApplyTextDefaults(TTextBlock& block);
 // The bytes to find: TextLength bytes of Text.

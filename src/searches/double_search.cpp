@@ -4,7 +4,6 @@
 #include <cstring>
 
 #include "core/list_file_format.h"
-#include "core/options_record.h"
 #include "platform/listing.h"
 #include "platform/ui_seam.h"
 #include "platform/upper_case.h"
@@ -12,6 +11,7 @@
 #include "services/file_info_routines.h"
 #include "services/formatting.h"
 #include "services/messages.h"
+#include "services/options_record.h"
 #include "services/progress.h"
 #include "services/user_abort.h"
 

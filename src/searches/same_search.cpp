@@ -9,7 +9,6 @@
 #include <unordered_map>
 
 #include "core/list_file_format.h"
-#include "core/options_record.h"
 #include "platform/listing.h"
 #include "platform/paths.h"
 #include "platform/ui_seam.h"
@@ -19,6 +18,7 @@
 #include "searches/same_group_scan.h"
 #include "services/formatting.h"
 #include "services/messages.h"
+#include "services/options_record.h"
 #include "services/progress.h"
 #include "services/system_folders.h"
 #include "services/user_abort.h"

@@ -36,7 +36,7 @@ LogNameCheck CheckLogName(std::string_view text) {
     check.Edit = LogNameEdit::EmptyAndFocus;
     return check;
   }
-  // The edit shows capitals on the original platform; names are tested as such.
+  // The edit shows the name in capitals; reserved names are tested that way too.
   if (IsReservedName(CharUpperA(FileNamePart(name)))) {
     ErrorMsg(49);
     check.Edit = LogNameEdit::Focus;

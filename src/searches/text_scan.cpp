@@ -103,13 +103,14 @@ TextScanner::TextScanner(const TextScanSettings& settings, LineSink& sink)
       before_(std::clamp(settings.Before, 0, BeforeRing::kSlots)),
       after_(std::max(settings.After, 0)),
       sink_(sink) {
+  // An ASCII pattern can only match ASCII bytes, whose capitals are ASCII: a byte table
+  // does. Other letters' capitals depend on their whole character, so blocks are folded.
+  foldBlocks_ = settings.FoldCase && !IsAscii(settings.Pattern);
   for (int b = 0; b < 256; ++b) {
-    char c = static_cast<char>(b);
-    if (settings.FoldCase) CharUpperBuffA(&c, 1);
-    upper_[b] = static_cast<unsigned char>(c);
+    const bool fold = settings.FoldCase && b >= 'a' && b <= 'z';
+    upper_[b] = static_cast<unsigned char>(fold ? b - 32 : b);
   }
-  for (char c : settings.Pattern)
-    pattern_ += static_cast<char>(upper_[static_cast<unsigned char>(c)]);
+  pattern_ = settings.FoldCase ? CharUpperA(settings.Pattern) : settings.Pattern;
   if (length_ > 0) {
     for (int b = 0; b < 256; ++b) {
       if (upper_[b] != static_cast<unsigned char>(pattern_[0])) continue;
@@ -139,7 +140,13 @@ void TextScanner::BeginFile() {
 bool TextScanner::ScanBlock(const char* data, std::size_t size) {
   if (done_) return false;
   if (size == 0) return true;
-  data_ = reinterpret_cast<const unsigned char*>(data);
+  text_ = reinterpret_cast<const unsigned char*>(data);
+  data_ = text_;
+  if (foldBlocks_) {
+    folded_.assign(data, size);
+    CharUpperBuffA(folded_.data(), size);
+    data_ = reinterpret_cast<const unsigned char*>(folded_.data());
+  }
   size_ = size;
   haveBlock_ = true;
   lineStart_ = synced_ = 0;
@@ -413,7 +420,7 @@ void TextScanner::LineFeed(std::size_t i) {
     --afterRemaining_;
   } else if (before_ > 0) {
     char text[BeforeRing::kLineChars];
-    ring_.Push({text, CopyLine(data_ + lineStart_, i - lineStart_, text, sizeof text)});
+    ring_.Push({text, CopyLine(text_ + lineStart_, i - lineStart_, text, sizeof text)});
   }
   lineStart_ = synced_ = i + 1;
 }
@@ -444,7 +451,7 @@ void TextScanner::Sync(std::size_t pos) {
       }
       for (std::size_t j = keep; j-- > 0;) {
         char text[BeforeRing::kLineChars];
-        ring_.Push({text, CopyLine(data_ + start, ends[j] - start, text, sizeof text)});
+        ring_.Push({text, CopyLine(text_ + start, ends[j] - start, text, sizeof text)});
         start = ends[j] + 1;
       }
     }
@@ -464,7 +471,7 @@ void TextScanner::WriteBefore() {
 
 void TextScanner::Emit(LineRole role, std::int32_t number, std::size_t from, std::size_t to) {
   char text[kMaxSinkLine];
-  sink_.Line(role, number, {text, CopyLine(data_ + from, to - from, text, sizeof text)});
+  sink_.Line(role, number, {text, CopyLine(text_ + from, to - from, text, sizeof text)});
 }
 
 }  // namespace nvk

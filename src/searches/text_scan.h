@@ -103,7 +103,11 @@ class TextScanner {
   bool skipHitRest_ = false;  // the hit line runs on into the next block
   bool haveBlock_ = false;
 
-  // Per block.
+  // Per block: data_ is what is matched, text_ what lines are taken from (the same bytes, or
+  // the block as read when data_ is its folded copy).
+  bool foldBlocks_ = false;
+  std::string folded_;
+  const unsigned char* text_ = nullptr;
   const unsigned char* data_ = nullptr;
   std::size_t size_ = 0;
   std::size_t lineStart_ = 0;

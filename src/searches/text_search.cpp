@@ -9,13 +9,13 @@
 #include <cstring>
 #include <new>
 
-#include "core/options_record.h"
 #include "platform/listing.h"
 #include "platform/paths.h"
 #include "platform/ui_seam.h"
 #include "platform/zip_archive.h"
 #include "services/formatting.h"
 #include "services/messages.h"
+#include "services/options_record.h"
 #include "services/system_folders.h"
 #include "services/user_abort.h"
 

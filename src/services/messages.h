@@ -7,7 +7,7 @@
 
 namespace nvk {
 
-inline constexpr int kMsgSlots = 66;  // slots 61..65 stay empty
+inline constexpr int kMsgSlots = 66;  // room for 66 texts; those after kLastMsg are empty
 inline constexpr int kLastMsg = 60;
 
 // Two sets of texts (UTF-8; "\r" is a line break); the second holds informal variants.
@@ -20,7 +20,7 @@ void ResetMsgSet();
 // Sets MsgSet from the options' message-set byte; anything but 1 or 2 means 1.
 void SelectMsgSet(int set);
 
-// The text of slot index (0..60) of the current set; empty for an index outside it.
+// Message number index (0..kLastMsg) of the current set; empty for any other number.
 std::string GetMsg(int index);
 // text with its first "%s" or "%d" replaced by value (callers fill drive letters, counts).
 std::string FillMsg(std::string_view text, std::string_view value);

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "core/options_record.h"
 #include "platform/paths.h"
 #include "services/messages.h"
+#include "services/options_record.h"
 #include "services/user_abort.h"
 
 namespace nvk {

@@ -18,11 +18,6 @@ constexpr std::size_t kPage = 64 * 1024;
 constexpr std::size_t kChunk = 1024 * 1024;
 constexpr std::int64_t kLinesPerCheckpoint = 1024;
 
-bool IsAscii(std::string_view s) {
-  return std::all_of(s.begin(), s.end(),
-                     [](char c) { return static_cast<unsigned char>(c) < 0x80; });
-}
-
 char AsciiUpper(char c) {
   return c >= 'a' && c <= 'z' ? static_cast<char>(c - 32) : c;
 }

@@ -5,8 +5,8 @@
 #include <cstring>
 
 #include "core/memory_store.h"
-#include "core/options_record.h"
 #include "services/messages.h"
+#include "services/options_record.h"
 #include "support/scripted_ui.h"
 #include "support/temp_tree.h"
 #include "support/zip_maker.h"

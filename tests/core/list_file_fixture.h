@@ -13,8 +13,8 @@
 #include "core/list_file.h"
 #include "core/list_file_format.h"
 #include "core/memory_store.h"
-#include "core/options_record.h"
 #include "services/messages.h"
+#include "services/options_record.h"
 #include "support/scripted_ui.h"
 #include "support/temp_tree.h"
 

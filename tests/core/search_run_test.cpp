@@ -4,8 +4,8 @@
 
 #include "core/file_search.h"
 #include "core/memory_store.h"
-#include "core/options_record.h"
 #include "services/messages.h"
+#include "services/options_record.h"
 #include "services/user_abort.h"
 #include "support/scripted_ui.h"
 #include "support/temp_tree.h"

@@ -74,13 +74,45 @@ TEST(TextParams, ReadingTextAndHexCodes) {
   }
 }
 
-TEST(TextParams, TextIsCutToItsField) {
-  TTextBlock block;
-  TextDialogInput in;
-  in.SText = std::string(100, 'q');
-  ASSERT_TRUE(ReadTextDialog(in, block).Ok);
-  EXPECT_EQ(block.TextLength, 60);
-  EXPECT_EQ(block.Text[60], 0);
+// A text or hex string longer than the record holds is refused, never cut: a cut text
+// would find what was not asked for.
+TEST(TextParams, TooLongTextsAreRefusedNotCut) {
+  std::string e30;
+  for (int i = 0; i < 30; ++i) e30 += "é";
+  std::string cjk20;
+  for (int i = 0; i < 20; ++i) cjk20 += "日";
+  const struct {
+    std::string typed;
+    bool textMode;
+    const char* refusal;  // empty: taken whole
+  } cases[] = {
+      {std::string(60, 'q'), true, ""},
+      {std::string(61, 'q'), true, "The text to find may be at most 60 bytes long."},
+      {cjk20, true, ""},
+      {e30 + "a", true, "The text to find may be at most 60 bytes long."},
+      {std::string(60, 'A'), false, ""},
+      {"  " + std::string(60, 'A') + "  ", false, ""},
+      {std::string(61, 'A'), false, "At most 60 hex digits (30 bytes) can be searched for."},
+      {std::string(62, 'A'), false, "At most 60 hex digits (30 bytes) can be searched for."},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.typed);
+    TTextBlock block;
+    ApplyTextDefaults(block);
+    TextDialogInput in = ShowTextDialog(block);
+    in.SText = c.typed;
+    in.TextMode = c.textMode;
+    const ParamDecision d = ReadTextDialog(in, block);
+    EXPECT_EQ(d.Ok, std::string(c.refusal).empty());
+    EXPECT_EQ(d.Text, c.refusal);
+    if (!d.Ok) {
+      EXPECT_EQ(d.Focus, "SText");
+      EXPECT_EQ(block.TextLength, 0);  // the block keeps what it had
+      continue;
+    }
+    const std::size_t bytes = c.textMode ? c.typed.size() : 30;
+    EXPECT_EQ(block.TextLength, bytes);
+  }
 }
 
 TEST(TextParams, LineCounts) {

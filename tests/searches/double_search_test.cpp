@@ -36,9 +36,9 @@ TEST(DoubleSearchTest, GroupsByName) {
        {"1|C:\\d\\.bashrc", "1|C:\\e\\.bashrc.old", "-"},
        " Duplicate files: 1 - 1 Bytes"},
       {"accented letters are not folded",
-       {"caf\xe9.txt", "z/CAF\xc9.TXT", "e/caf\xe9.txt"},
+       {"café.txt", "z/CAFÉ.TXT", "e/café.txt"},
        false,
-       {"1|C:\\caf\xe9.txt", "1|C:\\e\\caf\xe9.txt", "-"},
+       {"1|C:\\café.txt", "1|C:\\e\\café.txt", "-"},
        " Duplicate files: 1 - 1 Bytes"},
       {"a single file", {"only"}, false, {}, ""},
   };

@@ -12,9 +12,9 @@
 #include <vector>
 
 #include "core/memory_store.h"
-#include "core/options_record.h"
 #include "core/search_function.h"
 #include "services/messages.h"
+#include "services/options_record.h"
 #include "support/scripted_ui.h"
 #include "support/temp_tree.h"
 

@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "core/options_record.h"
 #include "searches/sync_function.h"
 #include "services/messages.h"
+#include "services/options_record.h"
 #include "support/scripted_ui.h"
 #include "support/temp_tree.h"
 

@@ -53,6 +53,7 @@ class ReferenceScanner {
     if (done_) return false;
     if (block.empty()) return true;
     buf_ = block;
+    up_ = Up(block);  // upper case is of whole characters: the block at once
     haveBlock_ = true;
     lineStart_ = 0;
     partial_ = 0;
@@ -66,7 +67,7 @@ class ReferenceScanner {
     for (std::size_t i = 0; i < buf_.size(); ++i) {
       const char c = buf_[i];
       if (!s_.WholeWords) {
-        const char u = Up(c);
+        const char u = up_[i];
         if (u == pat_[partial_]) {
           if (partial_ == L - 1) {
             partial_ = 0;
@@ -113,10 +114,6 @@ class ReferenceScanner {
   std::int64_t Matches() const { return matches_; }
 
  private:
-  char Up(char c) const {
-    if (s_.FoldCase) CharUpperBuffA(&c, 1);
-    return c;
-  }
   std::string Up(const std::string& w) const { return s_.FoldCase ? CharUpperA(w) : w; }
   static bool Delim(char c) { return IsWordDelimiter(static_cast<unsigned char>(c)); }
   static std::string Blank(std::string t) {
@@ -200,7 +197,7 @@ class ReferenceScanner {
 
   TextScanSettings s_;
   LineSink& sink_;
-  std::string pat_, buf_, word_;
+  std::string pat_, buf_, up_, word_;  // up_: buf_ as compared
   std::int64_t matches_ = 0;
   std::int32_t lineNo_ = 0, lastRep_ = 0;
   bool foundInLine_ = false, afterMode_ = false, skipRest_ = false, done_ = false;

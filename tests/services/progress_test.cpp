@@ -4,7 +4,7 @@
 
 #include <functional>
 
-#include "core/options_record.h"
+#include "services/options_record.h"
 #include "services/user_abort.h"
 #include "support/scripted_ui.h"
 #include "support/temp_tree.h"
