@@ -2,6 +2,7 @@
 // half-done state; the event loop runs at most every 15 ms however often it is asked.
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QPushButton>
 #include <QShortcut>
 #include <QTest>
@@ -32,6 +33,12 @@ struct Starter : QWidget {
     QObject::connect(button, &QPushButton::clicked, [this] { ++started; });
     auto* shortcut = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_T), this);
     QObject::connect(shortcut, &QShortcut::activated, [this] { ++started; });
+    // A command that answers its key in every window of the program.
+    auto* everywhere = new QAction("&Options", this);
+    everywhere->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
+    everywhere->setShortcutContext(Qt::ApplicationShortcut);
+    QObject::connect(everywhere, &QAction::triggered, [this] { ++started; });
+    addAction(everywhere);
   }
   QPushButton* button;
   int started = 0;
@@ -57,6 +64,7 @@ class SeamRun : public ::testing::Test {
     QTest::mouseClick(main.button, Qt::LeftButton);
     QTest::keyClick(main.button, Qt::Key_Space);
     QTest::keyClick(&main, Qt::Key_T, Qt::ControlModifier);
+    QTest::keyClick(&main, Qt::Key_O, Qt::ControlModifier);
   }
 
   QtUi ui;
@@ -65,7 +73,7 @@ class SeamRun : public ::testing::Test {
 
 TEST_F(SeamRun, OtherWindowsTakeNoInputWhileCancelStillWorks) {
   Press();
-  EXPECT_EQ(main.started, 3);
+  EXPECT_EQ(main.started, 4);
   main.started = 0;
 
   ui.RunStarted();
@@ -74,6 +82,10 @@ TEST_F(SeamRun, OtherWindowsTakeNoInputWhileCancelStillWorks) {
   EXPECT_EQ(main.started, 0);
   gui::ProgressForm& progress = ui.Window(ProgressWindow::Progress);
   ui.ShowWindow(ProgressWindow::Progress);
+  progress.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&progress));
+  QTest::keyClick(&progress, Qt::Key_O, Qt::ControlModifier);
+  EXPECT_EQ(main.started, 0);
   QTest::mouseClick(Child<QPushButton>(&progress, "BitBtn1"), Qt::LeftButton);
   EXPECT_TRUE(UserAbort);
   ui.RunEnded();
@@ -83,7 +95,7 @@ TEST_F(SeamRun, OtherWindowsTakeNoInputWhileCancelStillWorks) {
   main.activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(&main));
   Press();
-  EXPECT_EQ(main.started, 3);
+  EXPECT_EQ(main.started, 4);
 }
 
 TEST_F(SeamRun, NestedRunsKeepTheGuardUpToTheLastEnd) {

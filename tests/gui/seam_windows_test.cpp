@@ -2,11 +2,14 @@
 // texts expect them, and the answers each window gives.
 #include <gtest/gtest.h>
 
+#include <QDialog>
 #include <QLabel>
 #include <QMessageBox>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTest>
+#include <functional>
+#include <vector>
 
 #include "gui/modal.h"
 #include "gui/seam/progress_form.h"
@@ -306,6 +309,56 @@ TEST(SeamWindows, MessageBoxButtonsGiveTheirAnswers) {
   for (const Case& c : cases) {
     test::WhenModal([&](QWidget* w) { qobject_cast<QMessageBox*>(w)->button(c.Press)->click(); });
     EXPECT_EQ(ui.MessageBox(MsgKind::Question, "Go on?", c.Buttons), c.Answer);
+  }
+}
+
+}  // namespace
+}  // namespace nvk
+
+namespace nvk {
+namespace {
+
+// Every question can be answered with the keyboard alone: Enter takes the focused button,
+// Tab moves to the next, Space presses it, Escape closes.
+TEST(SeamWindows, QuestionsAnswerToTheKeyboard) {
+  gui::QtUi ui;
+  struct Case {
+    const char* Name;
+    std::vector<Qt::Key> Keys;
+    std::function<int()> Ask;
+    int Answer;
+  };
+  auto yesNo2 = [&] { return int(ui.AskYesNo2("Cancel?", "Abort?")); };
+  auto goOn = [&] { return int(ui.AskContinue("/a", "Cannot copy it!")); };
+  auto yesNo = [&] { return int(ui.AskYesNoFile("Delete?", "/a", "Delete?")); };
+  auto overwrite = [&] { return int(ui.AskOverwrite("Overwrite?", "a", "Overwrite?", "", "")); };
+  const Case cases[] = {
+      {"yes-no2: Enter is No", {Qt::Key_Return}, yesNo2, 0},
+      {"yes-no2: back to Yes", {Qt::Key_Backtab, Qt::Key_Space}, yesNo2, 1},
+      {"continue: Enter continues", {Qt::Key_Return}, goOn, 1},
+      {"continue: Tab to Cancel", {Qt::Key_Tab, Qt::Key_Space}, goOn, 0},
+      {"continue: Escape", {Qt::Key_Escape}, goOn, 0},
+      {"yes-no: Tab to No", {Qt::Key_Tab, Qt::Key_Space}, yesNo, int(MsgResult::No)},
+      {"overwrite: Enter is Yes", {Qt::Key_Return}, overwrite, int(MsgResult::Yes)},
+      {"overwrite: Tab twice to Cancel",
+       {Qt::Key_Tab, Qt::Key_Tab, Qt::Key_Space},
+       overwrite,
+       int(MsgResult::Cancel)},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.Name);
+    test::WhenModal([&](QWidget* w) {
+      for (Qt::Key key : c.Keys) {
+        if (!w->isVisible()) break;
+        QWidget* target = w->focusWidget() ? w->focusWidget() : w;
+        QTest::keyClick(target, key);
+      }
+      if (w->isVisible()) {  // the keys did nothing: fail instead of waiting forever
+        ADD_FAILURE() << "the window is still open";
+        qobject_cast<QDialog*>(w)->reject();
+      }
+    });
+    EXPECT_EQ(c.Ask(), c.Answer);
   }
 }
 

@@ -16,7 +16,8 @@ TDlgContinue::TDlgContinue() : QuestionDialog("DlgContinue", MsgResult::Cancel, 
   msg1_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   Column()->addWidget(msg1_);
   msg2_ = AddLabel("Msg2", true);
-  AddButton("BtnContinue", tr("Co&ntinue"), MsgResult::Yes)->setDefault(true);
+  continue_ = AddButton("BtnContinue", tr("Co&ntinue"), MsgResult::Yes);
+  continue_->setDefault(true);
   AddButton("BtnCancel", tr("&Cancel"), MsgResult::Cancel);
 }
 
@@ -28,6 +29,7 @@ bool TDlgContinue::Ask(std::string_view text1, std::string_view text2) {
 void TDlgContinue::Fill(std::string_view text1, std::string_view text2) {
   msg1_->setText(PathText(text1));
   msg2_->setText(MessageText(text2));
+  continue_->setFocus();
 }
 
 }  // namespace nvk::gui

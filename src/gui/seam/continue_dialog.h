@@ -20,6 +20,7 @@ class TDlgContinue : public QuestionDialog {
  private:
   QLabel* msg1_;
   QLabel* msg2_;
+  QPushButton* continue_;
 };
 
 }  // namespace nvk::gui

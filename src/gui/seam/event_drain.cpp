@@ -15,15 +15,6 @@ EventDrain::Clock::time_point EventDrain::CoarseNow() {
                            std::chrono::nanoseconds(now.tv_nsec));
 }
 
-bool EventDrain::Drain() {
-  const Clock::time_point now = Reading();
-  if (now - last_ < kInterval) return false;
-  // The interval counts from the end of the turn, so slow painting cannot eat the run.
-  QCoreApplication::processEvents();
-  last_ = Reading();
-  return true;
-}
-
 void EventDrain::DrainNow() {
   QCoreApplication::processEvents();
   last_ = Reading();

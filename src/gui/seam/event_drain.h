@@ -18,15 +18,12 @@ class EventDrain {
   // kernel tick's resolution, which is read for a fraction of the steady clock's cost.
   explicit EventDrain(Now now = {});
 
-  // Runs the event loop once when kInterval has passed since it last ran here.
-  // Returns whether it ran.
-  bool Drain();
-  // Whether Drain would run the event loop now.
-  bool Due() const { return DueAt(Reading()); }
-  bool DueAt(Clock::time_point now) const { return now - last_ >= kInterval; }
   // The clock's reading.
   Clock::time_point Reading() const { return now_ ? now_() : CoarseNow(); }
-  // Runs the event loop now and restarts the interval.
+  // Whether kInterval has passed at now since the event loop last ran here.
+  bool DueAt(Clock::time_point now) const { return now - last_ >= kInterval; }
+  // Runs the event loop now; the interval counts from the end of this turn, so slow
+  // painting cannot eat the run.
   void DrainNow();
 
  private:

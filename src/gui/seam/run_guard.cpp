@@ -1,5 +1,6 @@
 #include "gui/seam/run_guard.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QTimer>
@@ -43,10 +44,24 @@ bool IsInput(QEvent::Type type) {
   }
 }
 
-// The window an event is meant for: the widget's own, or the active one for shortcuts
-// that belong to actions.
+// The window a widget belongs to; a menu belongs to the window it drops from.
+const QWidget* WindowOf(const QWidget* widget) {
+  const QWidget* window = widget->window();
+  while (window->windowType() == Qt::Popup && window->parentWidget())
+    window = window->parentWidget()->window();
+  return window;
+}
+
+// The window an event is meant for: the widget's own; for an action's or a shortcut's
+// key, the window of a widget it belongs to (an application-wide shortcut fires whatever
+// window is active); else the active window.
 const QWidget* TargetWindow(QObject* watched) {
-  if (watched->isWidgetType()) return static_cast<QWidget*>(watched)->window();
+  if (watched->isWidgetType()) return WindowOf(static_cast<QWidget*>(watched));
+  if (auto* action = qobject_cast<QAction*>(watched)) {
+    for (QObject* owner : action->associatedObjects())
+      if (owner->isWidgetType()) return WindowOf(static_cast<QWidget*>(owner));
+  }
+  if (auto* owner = qobject_cast<QWidget*>(watched->parent())) return WindowOf(owner);
   return QApplication::activeWindow();
 }
 
