@@ -15,6 +15,7 @@
 
 #include "gui/hints.h"
 #include "gui/modal.h"
+#include "gui/seam/hint_filter.h"
 
 namespace nvk {
 namespace {
@@ -192,15 +193,16 @@ TEST(ShellMainWindow, LongHintsReachTheStatusPanelOnlyWhileHintsAreShown) {
     QStatusTipEvent tip(button->statusTip());
     QCoreApplication::sendEvent(button, &tip);
   };
-  gui::SetHintsShown(true);
   hover();
   EXPECT_EQ(status->currentMessage(), "Search for a text in files");
 
+  // The hint display of the Qt user interface, switched off.
   status->clearMessage();
-  gui::SetHintsShown(false);
+  gui::HintFilter hints;
+  hints.SetShown(false);
   hover();
   EXPECT_EQ(status->currentMessage(), "");
-  gui::SetHintsShown(true);
+  hints.SetShown(true);
 }
 
 TEST(ShellHints, AHintSplitsAtTheBarAndBreaksLines) {
