@@ -195,6 +195,11 @@ TEST(ShellMainWindow, LongHintsReachTheStatusPanelOnlyWhileHintsAreShown) {
   };
   hover();
   EXPECT_EQ(status->currentMessage(), "Search for a text in files");
+  // A menu entry under the mouse.
+  form.findChild<QAction*>("Load1")->showStatusText(form.menuBar());
+  EXPECT_EQ(status->currentMessage(),
+            "Lädt entweder eine vorher gespeicherte Liste oder die Liste der zuletzt "
+            "ausgeführten Suchfunktion");
 
   // The hint display of the Qt user interface, switched off.
   status->clearMessage();
