@@ -1,5 +1,6 @@
 // Hints of controls and menu entries: "short|long", the short part as the tool tip, the
-// long part in the window's status line, both shown only while the hint display is on.
+// long part in the window's status line. Whether they show is the user interface's hint
+// display (UiSeam::SetShowHints).
 #pragma once
 
 #include <QAction>
@@ -16,10 +17,5 @@ QString LongHint(const QString& hint);
 void SetHint(QWidget* w, const QString& hint);
 // Sets the action's status tip (and its tool tip, used by tool bars) from hint.
 void SetHint(QAction* a, const QString& hint);
-
-// The application's hint display: when off, no tool tip appears and no status line hears
-// of hints. Needs a QApplication; on until switched off.
-void SetHintsShown(bool on);
-bool HintsShown();
 
 }  // namespace nvk::gui

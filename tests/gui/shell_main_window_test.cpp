@@ -15,6 +15,7 @@
 
 #include "gui/hints.h"
 #include "gui/modal.h"
+#include "gui/seam/hint_filter.h"
 
 namespace nvk {
 namespace {
@@ -192,15 +193,21 @@ TEST(ShellMainWindow, LongHintsReachTheStatusPanelOnlyWhileHintsAreShown) {
     QStatusTipEvent tip(button->statusTip());
     QCoreApplication::sendEvent(button, &tip);
   };
-  gui::SetHintsShown(true);
   hover();
   EXPECT_EQ(status->currentMessage(), "Search for a text in files");
+  // A menu entry under the mouse.
+  form.findChild<QAction*>("Load1")->showStatusText(form.menuBar());
+  EXPECT_EQ(status->currentMessage(),
+            "Lädt entweder eine vorher gespeicherte Liste oder die Liste der zuletzt "
+            "ausgeführten Suchfunktion");
 
+  // The hint display of the Qt user interface, switched off.
   status->clearMessage();
-  gui::SetHintsShown(false);
+  gui::HintFilter hints;
+  hints.SetShown(false);
   hover();
   EXPECT_EQ(status->currentMessage(), "");
-  gui::SetHintsShown(true);
+  hints.SetShown(true);
 }
 
 TEST(ShellHints, AHintSplitsAtTheBarAndBreaksLines) {

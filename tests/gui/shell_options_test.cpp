@@ -9,7 +9,6 @@
 #include "core/memory_store.h"
 #include "core/options.h"
 #include "gui/help_request.h"
-#include "gui/hints.h"
 #include "gui/modal.h"
 #include "support/scripted_ui.h"
 
@@ -20,13 +19,9 @@ using gui::TDlgOptions;
 
 class ShellOptions : public ::testing::Test {
  protected:
-  void SetUp() override {
-    ResetOptions();
-    gui::SetHintsShown(true);
-  }
+  void SetUp() override { ResetOptions(); }
   void TearDown() override {
     ResetOptions();
-    gui::SetHintsShown(true);
     gui::SetHelpHandler({});
   }
 
@@ -97,7 +92,6 @@ TEST_F(ShellOptions, SaveStoresEveryBoxAndKeepsTheFieldsNoPageShows) {
   EXPECT_EQ(rec.MessageSet, 2);
   EXPECT_EQ(rec.Reserved9[0], 7);
   EXPECT_EQ(Options.SearchZip, 0);  // in force at once
-  EXPECT_FALSE(gui::HintsShown());
   EXPECT_FALSE(ui.HintsShown());
 }
 
@@ -111,13 +105,11 @@ TEST_F(ShellOptions, TheHintBoxPreviewsAndCancelUndoesIt) {
     TDlgOptions dialog(store);
     if (std::string(c.Clicked) != "CBMouseHelp") Box(&dialog, "CBMouseHelp")->setChecked(false);
     Box(&dialog, c.Clicked)->click();
-    EXPECT_FALSE(gui::HintsShown());
     EXPECT_FALSE(ui.HintsShown());
     if (c.Cancel)
       test::Child<QPushButton>(&dialog, "BitBtn2")->click();
     else
       dialog.reject();
-    EXPECT_TRUE(gui::HintsShown());
     EXPECT_TRUE(ui.HintsShown());
     EXPECT_TRUE(store.records.empty());
     EXPECT_EQ(Options.SearchZip, 1);

@@ -13,7 +13,6 @@
 #include "core/config_store.h"
 #include "core/options.h"
 #include "gui/help_request.h"
-#include "gui/hints.h"
 #include "gui/modal.h"
 #include "gui/shell/help_window.h"
 #include "services/messages.h"
@@ -91,7 +90,6 @@ class ShellProgram : public ::testing::Test {
     setenv("XDG_CONFIG_HOME", tree.folder("config").c_str(), 1);
   }
   void TearDown() override {
-    gui::SetHintsShown(true);
     ResetOptions();
     if (hadXdg_)
       setenv("XDG_CONFIG_HOME", oldXdg_.c_str(), 1);
@@ -268,7 +266,7 @@ TEST_F(ShellProgram, SynchronisationLoadListAndDiskOverviewReachTheirWindows) {
 TEST_F(ShellProgram, OptionsAreStoredAndReadBackAtTheNextStart) {
   {
     auto program = Start();
-    EXPECT_TRUE(gui::HintsShown());
+    EXPECT_TRUE(ui.HintsShown());
     test::WhenModal([](QWidget* w) {
       test::Child<QCheckBox>(w, "CBDelete")->setChecked(false);
       test::Child<QCheckBox>(w, "CBMouseHelp")->click();
@@ -276,17 +274,16 @@ TEST_F(ShellProgram, OptionsAreStoredAndReadBackAtTheNextStart) {
     });
     Button(*program, "Options")->click();
     EXPECT_EQ(Options.ConfirmDelete, 0);
-    EXPECT_FALSE(gui::HintsShown());
+    EXPECT_FALSE(ui.HintsShown());
   }
   // The store's directory is written at the end; a new start reads the record back.
   ResetOptions();
-  gui::SetHintsShown(true);
+  ui.SetShowHints(true);
   {
     gui::Program program({});
     EXPECT_EQ(Options.ConfirmDelete, 0);
     EXPECT_EQ(Options.ShowHints, 0);
     EXPECT_EQ(Options.UseRecycleBin, 1);
-    EXPECT_FALSE(gui::HintsShown());
     EXPECT_FALSE(ui.HintsShown());
   }
   TIni ini;
@@ -299,10 +296,11 @@ TEST_F(ShellProgram, AStartWithoutConfigurationTakesTheDefaultsAndErasesOurWinIn
   tree.file("config/norvalek/WIN.INI", "[windows]\nload=\n[Norvalek]\nLeft=10\n[fonts]\nx=1\n");
   Options.ConfirmAbort = 0;
   UserAbort = true;
+  ui.SetShowHints(false);
   gui::Program program({});
   EXPECT_EQ(Options.ConfirmAbort, 1);
   EXPECT_EQ(Options.ShowHints, 1);
-  EXPECT_TRUE(gui::HintsShown());
+  EXPECT_TRUE(ui.HintsShown());
   EXPECT_FALSE(UserAbort);
   EXPECT_EQ(tree.read("config/norvalek/WIN.INI"), "[windows]\nload=\n[fonts]\nx=1\n");
   EXPECT_FALSE(program.MainForm().isVisible());  // shown by Start

@@ -9,7 +9,6 @@
 #include <memory>
 
 #include "core/options_record.h"
-#include "gui/hints.h"
 #include "gui/modal.h"
 #include "gui/search_fixture.h"
 #include "gui/shell/program.h"
@@ -29,10 +28,7 @@ class ShellWired : public ::testing::Test {
     tree.file("c/sub/b.doc", "none");
     drives = std::make_unique<test::DriveEnv>("C=" + tree.path("c"), tree.folder("data"));
   }
-  void TearDown() override {
-    ResetOptions();
-    gui::SetHintsShown(true);
-  }
+  void TearDown() override { ResetOptions(); }
 
   test::TempTree tree;
   std::unique_ptr<test::DriveEnv> drives;

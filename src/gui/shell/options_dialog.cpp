@@ -13,11 +13,6 @@
 
 namespace nvk::gui {
 
-void ApplyHints(bool on) {
-  Ui().SetShowHints(on);
-  SetHintsShown(on);
-}
-
 TDlgOptions::TDlgOptions(RecordStore& store, QWidget* parent) : QDialog(parent), store_(store) {
   setObjectName("TDlgOptions");
   setWindowTitle("Options");
@@ -99,7 +94,7 @@ void TDlgOptions::Fill(const TOptionsRec& rec) {
 }
 
 void TDlgOptions::PreviewHints() {
-  ApplyHints(hints_->isChecked());
+  Ui().SetShowHints(hints_->isChecked());
 }
 
 void TDlgOptions::Save() {
@@ -112,13 +107,13 @@ void TDlgOptions::Save() {
   rec.ShowHints = hints_->isChecked();
   rec.ConfirmAbort = abort_->isChecked();
   rec.SearchZip = zip_->isChecked();
-  (void)SaveOptions(store_, rec);  // a refused store keeps them for this run, silently
-  SetHintsShown(rec.ShowHints != 0);
+  // Applies the hint switch; a refused store keeps them for this run, silently.
+  (void)SaveOptions(store_, rec);
   accept();
 }
 
 void TDlgOptions::reject() {
-  ApplyHints(Options.ShowHints != 0);
+  Ui().SetShowHints(Options.ShowHints != 0);
   QDialog::reject();
 }
 

@@ -40,7 +40,4 @@ class TDlgOptions : public QDialog {
   QCheckBox* zip_ = nullptr;
 };
 
-// Switches the application's hint display (tool tips and status-line hints).
-void ApplyHints(bool on);
-
 }  // namespace nvk::gui

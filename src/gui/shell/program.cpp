@@ -4,7 +4,6 @@
 
 #include "core/options.h"
 #include "gui/help_request.h"
-#include "gui/hints.h"
 #include "gui/shell/about_box.h"
 #include "gui/shell/help_topics.h"
 #include "gui/shell/help_window.h"
@@ -31,7 +30,6 @@ Program::Program(const std::vector<std::string>& args) : startText_(ArgsStartTex
 
   ini_ = std::make_unique<TIni>();
   LoadConfiguration(*ini_);
-  SetHintsShown(Options.ShowHints != 0);
 
   main_ = std::make_unique<TMainForm>();
   QObject::connect(main_.get(), &TMainForm::Closed, qApp, &QCoreApplication::quit,
