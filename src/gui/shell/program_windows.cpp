@@ -1,4 +1,4 @@
-#include "norvalek_windows.h"
+#include "gui/shell/program_windows.h"
 
 #include "gui/disks/disk_windows.h"
 #include "gui/list/list_windows.h"
@@ -9,22 +9,21 @@ namespace nvk::gui {
 
 namespace {
 
-ListFileActions FileActions(RecordStore& store) {
-  ListFileActions actions;
-  actions.Open = [&store](QWidget* p, const std::string& path) { OpenEntry(p, path, store); };
-  actions.Start = [&store](QWidget* p, const std::string& path) { StartEntry(p, path, store); };
-  actions.Viewer = [&store](QWidget* p, const std::string& path) {
-    ShowFileViewer(p, path, store);
-  };
-  actions.Preview = [&store](QWidget* p, const std::string& path) { ShowPicture(p, path, store); };
-  return actions;
+// What the result list does with an entry: the viewing windows.
+ListFileActions EntryActions(RecordStore& store) {
+  ListFileActions a;
+  a.Open = [&store](QWidget* p, const std::string& f) { OpenEntry(p, f, store); };
+  a.Start = [&store](QWidget* p, const std::string& f) { StartEntry(p, f, store); };
+  a.Viewer = [&store](QWidget* p, const std::string& f) { ShowFileViewer(p, f, store); };
+  a.Preview = [&store](QWidget* p, const std::string& f) { ShowPicture(p, f, store); };
+  return a;
 }
 
 }  // namespace
 
-MainWindowWindows AllWindows(RecordStore& store) {
+MainWindowWindows ProgramWindows(RecordStore& store) {
+  const ListFileActions actions = EntryActions(store);
   MainWindowWindows w;
-  const ListFileActions actions = FileActions(store);
   w.SearchDialog = [&store](QWidget* p, TFunc& f, bool back) {
     return ShowSearchDialog(p, f, back, store);
   };
@@ -34,6 +33,7 @@ MainWindowWindows AllWindows(RecordStore& store) {
     ShowLoadList(p, functions, store, actions);
   };
   w.DiskOverview = [&store](QWidget* p) { ShowDiskOverview(p, store); };
+  // FIXME: SyncWindow, once the synchronisation window is built.
   return w;
 }
 
