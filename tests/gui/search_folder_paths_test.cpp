@@ -40,11 +40,17 @@ TEST_F(FolderPathsTest, StoredFoldersShowUnderTheirDriveOrRelative) {
 }
 
 TEST_F(FolderPathsTest, ParameterFileNamesLieInTheLastFolderUnlessAbsolute) {
-  const std::string last = "D:\\Data\\";
-  EXPECT_EQ(gui::EngineFileName("mine.par", last), std::string("D:\\Data\\mine.par"));
-  EXPECT_EQ(gui::EngineFileName(tree.path("c/x.par"), last), std::string("C:\\x.par"));
-  EXPECT_EQ(gui::EngineFileName("/elsewhere/x.par", last), std::nullopt);
-  EXPECT_EQ(gui::ShownFolderOfFile(last), tree.path("d/Data") + "/");
+  const struct {
+    std::string lastFolder, typed, path;
+  } cases[] = {
+      {"D:\\Data\\", "mine.par", tree.path("d/Data/mine.par")},
+      {tree.path("e") + "/", "sub/mine.par", tree.path("e/sub/mine.par")},
+      {"D:\\Data\\", tree.path("c/x.par"), tree.path("c/x.par")},
+      {"D:\\Data\\", "/elsewhere/x.par", "/elsewhere/x.par"},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(gui::ParamFilePath(c.typed, c.lastFolder), c.path) << c.typed;
+  EXPECT_EQ(gui::ShownFolderOfFile("D:\\Data\\"), tree.path("d/Data") + "/");
 }
 
 }  // namespace

@@ -127,7 +127,7 @@ TEST_F(ParamFileTest, LoadRefusesBadNamesAndFilesWithTheirMessages) {
   EXPECT_EQ(store.records.count("LoadParams"), 0u);
 }
 
-TEST_F(ParamFileTest, ABareNameLiesInTheLastFolderAndAFileOnNoDriveIsRefused) {
+TEST_F(ParamFileTest, ABareNameLiesInTheLastFolderAndAnyFolderWillDo) {
   TSaveParamsState state{};
   state.LastFolder = *ToWinPath(tree.path("d/Data")) + "\\";
   ASSERT_TRUE(StoreState(store, state));
@@ -138,16 +138,21 @@ TEST_F(ParamFileTest, ABareNameLiesInTheLastFolderAndAFileOnNoDriveIsRefused) {
   Click(&dlg, "SpeedButton5");
   EXPECT_TRUE(QFile::exists(Path("d/Data/bare.par"))) << LastMessage();
 
+  // The data folder lies on no drive: a parameter file may lie there all the same.
   int result = -1;
+  AnswerWith(Path("data/outside.par"), &result);
+  Click(&dlg, "SpeedButton5");
+  EXPECT_EQ(result, gui::kDialogOk) << LastMessage();
+  EXPECT_EQ(QFile(Path("data/outside.par")).size(), 10042);
+  // It is remembered as the last folder, where the next bare name goes.
+  AnswerWith("next.par", &result);
+  Click(&dlg, "SpeedButton5");
+  EXPECT_TRUE(QFile::exists(Path("data/next.par"))) << LastMessage();
+
   AnswerWith(Path("c/no such folder/x.par"), &result);
   Click(&dlg, "SpeedButton5");
   EXPECT_EQ(result, 0);
   EXPECT_EQ(LastMessage(), GetMsg(32));
-
-  AnswerWith("/nowhere/else.par", &result);
-  Click(&dlg, "SpeedButton5");
-  EXPECT_EQ(result, 0);
-  EXPECT_NE(LastMessage().find("/nowhere/else.par"), std::string::npos) << LastMessage();
 }
 
 }  // namespace

@@ -72,14 +72,7 @@ std::optional<std::string> ParamFileDialog::TakeName() {
     Refuse(checked);
     return std::nullopt;
   }
-  std::optional<std::string> name = EngineFileName(checked.Name, lastFolder_);
-  if (!name) {
-    ErrorText(FileOnNoDriveText(checked.Name));
-    FileNameDecision refused;
-    refused.Ok = false;
-    Refuse(refused);
-  }
-  return name;
+  return ParamFilePath(checked.Name, lastFolder_);
 }
 
 void ParamFileDialog::Refuse(const FileNameDecision& d) {

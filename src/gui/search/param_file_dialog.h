@@ -26,7 +26,7 @@ class ParamFileDialog : public QDialog {
 
   // The recent names in slot order and the last name in the edit, as Linux paths.
   void Fill(const TRecentNames& recent, std::string_view lastName, std::string_view lastFolder);
-  // The typed name as the engine opens it; nullopt when a message was shown instead.
+  // The typed name as the file to open; nullopt when a message was shown instead.
   std::optional<std::string> TakeName();
   // Shows a refused name's message, empties the field when asked and focuses it.
   void Refuse(const FileNameDecision& d);

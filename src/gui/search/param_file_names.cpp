@@ -12,20 +12,12 @@ std::string ShownFolderOfFile(std::string_view lastFolder) {
   return ShownPath(lastFolder);
 }
 
-std::optional<std::string> EngineFileName(std::string_view typed, std::string_view lastFolder) {
-  std::string path(typed);
-  if (path.empty() || path[0] != '/') {
-    std::string folder = ShownFolderOfFile(lastFolder);
-    if (folder.empty() || folder[0] != '/') folder = ToStd(QDir::homePath());
-    if (folder.back() != '/') folder += '/';
-    path = folder + path;
-  }
-  return ToWinPath(path);
-}
-
-std::string FileOnNoDriveText(std::string_view typed) {
-  return "The file " + std::string(typed) +
-         " lies on no drive.\rPlease choose a file on one of the drives.";
+std::string ParamFilePath(std::string_view typed, std::string_view lastFolder) {
+  if (!typed.empty() && typed[0] == '/') return std::string(typed);
+  std::string folder = ShownFolderOfFile(lastFolder);
+  if (folder.empty() || folder[0] != '/') folder = ToStd(QDir::homePath());
+  if (folder.back() != '/') folder += '/';
+  return folder + std::string(typed);
 }
 
 }  // namespace nvk::gui
