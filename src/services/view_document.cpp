@@ -5,6 +5,9 @@
 #include <unistd.h>
 
 #include <algorithm>
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
 #include <cstring>
 
 #include "platform/file_io.h"
@@ -28,6 +31,28 @@ bool EqualsUpper(const char* text, std::string_view upperNeedle) {
   return true;
 }
 
+#ifdef __SSE2__
+// One pass for a letter in either case: a byte with bit 0x20 set equals the lower case
+// letter for both cases (and for a few other bytes, which the comparison then rejects).
+const char* FindLetterNoCase(const char* begin, const char* last, std::string_view upperNeedle) {
+  const char lower = static_cast<char>(upperNeedle[0] + 32);
+  const __m128i bit = _mm_set1_epi8(0x20);
+  const __m128i target = _mm_set1_epi8(lower);
+  const char* p = begin;
+  for (; last - p >= 16; p += 16) {
+    const __m128i v = _mm_or_si128(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p)), bit);
+    for (unsigned m = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(v, target))); m;
+         m &= m - 1) {
+      const char* candidate = p + __builtin_ctz(m);
+      if (EqualsUpper(candidate, upperNeedle)) return candidate;
+    }
+  }
+  for (; p < last; ++p)
+    if ((*p | 0x20) == lower && EqualsUpper(p, upperNeedle)) return p;
+  return nullptr;
+}
+#endif
+
 // Finds upperNeedle (ASCII, upper case) in [begin, end) ignoring ASCII case: memchr on
 // both cases of the first byte keeps the scan at memory speed.
 const char* FindAsciiNoCase(const char* begin, const char* end, std::string_view upperNeedle) {
@@ -36,6 +61,9 @@ const char* FindAsciiNoCase(const char* begin, const char* end, std::string_view
   const std::size_t n = upperNeedle.size();
   if (static_cast<std::size_t>(end - begin) < n) return nullptr;
   const char* last = end - n + 1;  // candidates start before last
+#ifdef __SSE2__
+  if (lower != upper) return FindLetterNoCase(begin, last, upperNeedle);
+#endif
   const char* nextU = static_cast<const char*>(std::memchr(begin, upper, last - begin));
   const char* nextL =
       lower == upper ? nullptr : static_cast<const char*>(std::memchr(begin, lower, last - begin));

@@ -78,6 +78,17 @@ TEST_F(ViewDocumentTest, FindsForwardAndBackwardWithAndWithoutCase) {
     EXPECT_EQ(d.Find(c.needle, c.from, c.dir, c.cs), c.at) << c.needle << " from " << c.from;
 }
 
+TEST_F(ViewDocumentTest, FindsALetterNeedleAtEveryPositionInEitherCase) {
+  for (int at = 0; at <= 43; ++at) {
+    std::string text(48, 'y');
+    text.replace(static_cast<std::size_t>(at), 5, at % 2 ? "ZeBrA" : "zebra");
+    ASSERT_TRUE(doc_.Open(tree_.file("z" + std::to_string(at), text)));
+    EXPECT_EQ(doc_.Find("zEBRA", 0, FD::Forward, FC::Ignore), at);
+    EXPECT_EQ(doc_.Find("zEBRA", at + 1, FD::Forward, FC::Ignore), -1);
+    EXPECT_EQ(doc_.Find("Zebra", 48, FD::Backward, FC::Ignore), at);
+  }
+}
+
 TEST_F(ViewDocumentTest, FindsAnOccurrenceThatStraddlesReadChunks) {
   std::string text(1024 * 1024 - 3, 'x');
   text += "needle";

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QPainter>
 #include <QScrollBar>
@@ -32,6 +33,15 @@ QString HexChars(const std::string& bytes) {
   for (unsigned char b : bytes) s += b >= 0x20 && b < 0x7f ? QChar(b) : QLatin1Char('.');
   return s;
 }
+
+// A search through gigabytes takes seconds: the pointer says so meanwhile.
+class BusyCursor {
+ public:
+  BusyCursor() { QGuiApplication::setOverrideCursor(Qt::WaitCursor); }
+  ~BusyCursor() { QGuiApplication::restoreOverrideCursor(); }
+  BusyCursor(const BusyCursor&) = delete;
+  BusyCursor& operator=(const BusyCursor&) = delete;
+};
 
 }  // namespace
 
@@ -174,6 +184,7 @@ std::int64_t ViewerWidget::CaretColumn() const {
 
 bool ViewerWidget::Search(const std::string& text, int options) {
   if (!doc_.IsOpen() || text.empty()) return false;
+  const BusyCursor busy;
   const FindCase matchCase = options & kSearchMatchCase ? FindCase::Match : FindCase::Ignore;
   std::int64_t at = -1;
   if (options & kSearchBackward)
@@ -187,6 +198,7 @@ bool ViewerWidget::Search(const std::string& text, int options) {
 }
 
 void ViewerWidget::SelectLine(std::int64_t line, std::int64_t lastColumn) {
+  const BusyCursor busy;  // far lines of a large file are counted first
   const std::int64_t start = doc_.LineStartByNumber(line);
   const std::int64_t end = std::min(doc_.LineTextEnd(start), start + lastColumn);
   Select(start, end);
