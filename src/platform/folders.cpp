@@ -87,6 +87,10 @@ std::string CreateTempFile() {
   return {};
 }
 
+std::string HomeFolder() {
+  return WithSlash(EnvOr("HOME", "/"));
+}
+
 std::string WindowsFolder() {
   std::string base = EnvOr("XDG_CONFIG_HOME", "");
   if (base.empty()) base = EnvOr("HOME", "/tmp") + "/.config";

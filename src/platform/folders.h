@@ -10,6 +10,8 @@ std::string TempFolder();
 // Creates a new empty file "NVK" + 4 hex digits + ".tmp" in the temporary folder,
 // exclusively; returns its Linux path, empty when none could be created.
 std::string CreateTempFile();
+// $HOME, else "/".
+std::string HomeFolder();
 // $XDG_CONFIG_HOME/norvalek/ (default ~/.config/norvalek/), created on demand.
 std::string WindowsFolder();
 // NVK_DATA_DIR, else DataFolderOf(the program's folder).

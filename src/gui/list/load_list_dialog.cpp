@@ -3,6 +3,7 @@
 #include <QFileDialog>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QShortcut>
 #include <QVBoxLayout>
 
 #include "core/list_file_dialogs.h"
@@ -89,6 +90,8 @@ TDlgLoadList::TDlgLoadList(QWidget* parent, SearchFunctions& functions, RecordSt
 
   connect(load, &QPushButton::clicked, this, &TDlgLoadList::Load);
   connect(browse, &QPushButton::clicked, this, &TDlgLoadList::Browse);
+  auto* f1 = new QShortcut(QKeySequence(Qt::Key_F1), this);
+  connect(f1, &QShortcut::activated, this, [] { RequestHelp("load_list"); });
   connect(close, &QPushButton::clicked, this, &QDialog::reject);
   connect(help, &QPushButton::clicked, this, [] { RequestHelp("load_list"); });
 

@@ -5,6 +5,7 @@
 #include <QKeyEvent>
 #include <QMenuBar>
 #include <QPainter>
+#include <QShortcut>
 #include <QStatusTipEvent>
 #include <QStyle>
 #include <QVBoxLayout>
@@ -37,6 +38,8 @@ TDlgList::TDlgList(QWidget* parent, TFunc& func, RecordStore& store, const ListF
   setSizeGripEnabled(true);
   VLB = new TVListBox(this);
   VLB->setObjectName(QStringLiteral("VLB"));
+  // The design font of the list; a stored font replaces it.
+  VLB->setFont(FontOrSystem("MS Sans Serif", 8, QFontDatabase::GeneralFont));
   VLB->SetColumns(kColumns);
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(2, 2, 2, 2);
@@ -48,6 +51,8 @@ TDlgList::TDlgList(QWidget* parent, TFunc& func, RecordStore& store, const ListF
   layout->addWidget(VLB, 1);
   BuildPanels();
   WireList();
+  auto* f1 = new QShortcut(QKeySequence(Qt::Key_F1), this);
+  connect(f1, &QShortcut::activated, this, [] { RequestHelp("list"); });
 
   // Creating: the stored settings, else the defaults.
   const ListSettingsLoad loaded = LoadListSettings(store_);
@@ -66,8 +71,6 @@ TDlgList::TDlgList(QWidget* parent, TFunc& func, RecordStore& store, const ListF
   InvertButton->setVisible(invertOffered);
   InvertAction->setEnabled(invertOffered);
   VLB->SetAlwaysHScrollbar(func_.FuncId == kKindText);
-  if (func_.RecordCount() > 0) VLB->SetItemIndex(0);
-  VLB->SetTopRow(0);
   AutoMenu->menuAction()->setVisible(func_.FuncId == kKindDouble || func_.FuncId == kKindSame);
   RefreshPanels();
   FitListColumns();
@@ -227,6 +230,7 @@ void TDlgList::WireList() {
   VLB->OnDeSelect = [this](std::int32_t) { ScheduleSelectedPanel(); };
   VLB->OnHeaderSectionClick = [this](int section) { HeaderClicked(section); };
   VLB->OnHeaderChanged = [this] { FitListColumns(); };
+  VLB->OnResize = [this] { FitListColumns(); };
   VLB->OnClick = [this](std::int32_t) { ShowLocation(); };
   VLB->OnKeyUp = [this](QKeyEvent*) { ShowLocation(); };
   VLB->OnDblClick = [this](std::int32_t row) {
@@ -358,6 +362,12 @@ void TDlgList::FitListColumns() {
 
 void TDlgList::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);
+  if (!shown_) {
+    // The first row is current and on top once the list has its size.
+    shown_ = true;
+    if (VLB->RowCount() > 0 && VLB->ItemIndex() < 0) VLB->SetItemIndex(0);
+    VLB->SetTopRow(0);
+  }
   FitListColumns();
   VLB->setFocus();
 }

@@ -90,6 +90,7 @@ class TDlgList : public QDialog {
   TListDlgSettings settings_;
   SortDirections directions_ = FreshSortDirections();
   bool bulk_ = false;
+  bool shown_ = false;
   QTimer selectedTimer_;
   std::int32_t fieldsRow_ = -1;
   RecordFields fields_;

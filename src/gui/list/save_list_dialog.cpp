@@ -6,6 +6,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QShortcut>
 #include <QVBoxLayout>
 
 #include "core/list_file_dialogs.h"
@@ -97,6 +98,8 @@ TDlgSaveList::TDlgSaveList(QWidget* parent, TFunc& func, RecordStore& store)
   connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
   connect(help, &QPushButton::clicked, this, [] { RequestHelp("Save_file_list"); });
   connect(BtnBrowse, &QPushButton::clicked, this, &TDlgSaveList::Browse);
+  auto* f1 = new QShortcut(QKeySequence(Qt::Key_F1), this);
+  connect(f1, &QShortcut::activated, this, [] { RequestHelp("Save_file_list"); });
   connect(RBLDFormat, &QRadioButton::clicked, this, [this] { ShowRadios(true); });
   connect(RBText, &QRadioButton::clicked, this, [this] { ShowRadios(false); });
 

@@ -238,6 +238,7 @@ void TVListBox::PlaceHeader() {
 void TVListBox::resizeEvent(QResizeEvent* event) {
   QAbstractScrollArea::resizeEvent(event);
   UpdateScrollBars();
+  if (OnResize) OnResize();
 }
 
 void TVListBox::scrollContentsBy(int, int) {

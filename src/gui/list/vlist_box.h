@@ -95,6 +95,8 @@ class TVListBox : public QAbstractScrollArea, public ListBoxView {
   std::function<void(std::int32_t row)> OnDeSelect;
   std::function<void(int section)> OnHeaderSectionClick;
   std::function<void()> OnHeaderChanged;
+  // The visible area changed size (window resized, a scroll bar came or went).
+  std::function<void()> OnResize;
   std::function<void(std::int32_t row)> OnClick;
   std::function<void(std::int32_t row)> OnDblClick;
   // True when the owner handled the key.
