@@ -237,6 +237,7 @@ TEST_F(SyncWindowTest, OneGroupIsOverwrittenFromItsMasterAndTheLogShown) {
   Press("Button2");
 
   EXPECT_EQ(States(), "44-055");
+  EXPECT_EQ(Cell(3, 1).Colour, QColor(0, 0x80, 0));  // the master stays included
   for (std::int32_t row : {4, 5}) {
     EXPECT_EQ(Cell(row, 1).Colour, QColor(0, 0, 0xFF));  // overwritten: blue
     EXPECT_EQ(Text(row, 4), "6");

@@ -29,10 +29,10 @@ namespace {
 
 constexpr char kHelpTopic[] = "Abgleich";
 
-const QStringList kColumns{QStringLiteral(" Name;130;1;0"),  QStringLiteral("Sprache;110;1;0"),
-                           QStringLiteral("Version;90;1;0"), QStringLiteral("Grösse  ;80;1;2"),
-                           QStringLiteral("Datum;110;1;0"),  QStringLiteral("Attr.;40;1;1"),
-                           QStringLiteral(" Pfad;260;1;0"),  QStringLiteral(";20;1;0")};
+const QStringList kColumns{QStringLiteral(" Name;130;1;0"),  QStringLiteral("Sprache;90;1;0"),
+                           QStringLiteral("Version;80;1;0"), QStringLiteral("Grösse  ;80;1;2"),
+                           QStringLiteral("Datum;140;1;0"),  QStringLiteral("Attr.;40;1;1"),
+                           QStringLiteral(" Pfad;380;1;0"),  QStringLiteral(";20;1;0")};
 
 QString Text(const std::string& s) {
   return QString::fromStdString(s);
