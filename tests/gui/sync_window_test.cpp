@@ -12,11 +12,14 @@
 #include <QHeaderView>
 #include <QImage>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPainter>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
 #include <filesystem>
+#include <functional>
 #include <memory>
 
 #include "core/memory_store.h"
@@ -82,6 +85,24 @@ class SyncWindowTest : public ::testing::Test, protected test::SyncFixture {
     QTest::mouseClick(List().viewport(), Qt::LeftButton, Qt::NoModifier,
                       QPoint(20, (row - List().TopRow()) * h + h / 2));
   }
+  // Opens the list's pop-up menu and picks the item with that object name; the texts
+  // of all items are kept in popupTexts.
+  void PopUp(const char* item) {
+    auto pick = std::make_shared<std::function<void(int)>>();
+    *pick = [this, item, pick](int left) {
+      auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+      if (!menu) {
+        if (left > 0) QTimer::singleShot(1, [pick, left] { (*pick)(left - 1); });
+        return;
+      }
+      popupTexts.clear();
+      for (QAction* a : menu->actions()) popupTexts << a->text();
+      if (QAction* a = menu->findChild<QAction*>(item)) a->trigger();
+      menu->close();
+    };
+    QTimer::singleShot(0, [pick] { (*pick)(2000); });
+    emit List().customContextMenuRequested(QPoint(10, 10));
+  }
   gui::VlbCell Cell(std::int32_t row, int column) {
     gui::VlbCell cell;
     List().OnGetItem(row, column, List().ItemIndex() == row ? gui::kVlbFocused : 0, cell);
@@ -125,6 +146,7 @@ class SyncWindowTest : public ::testing::Test, protected test::SyncFixture {
   test::MemoryStore store;
   std::unique_ptr<gui::TDlgAbgleich> window;
   std::vector<std::string> shownInViewer, previewed;
+  QStringList popupTexts;
 };
 
 TEST_F(SyncWindowTest, ShowsTheGroupsInEightColumns) {
@@ -225,6 +247,20 @@ TEST_F(SyncWindowTest, MakeMasterSwapsTheRowWithItsGroupsMaster) {
   EXPECT_EQ(Text(3, 7), QString::fromStdString(tree.path("c") + "/q/"));
   EXPECT_TRUE(DrawnBold(3));
   EXPECT_FALSE(DrawnBold(5));
+}
+
+TEST_F(SyncWindowTest, ThePopUpMenuOffersTheThreeRowActions) {
+  TwoGroups();
+  Open();
+  Click(5);
+  PopUp("PopMaster1");
+  EXPECT_EQ(popupTexts, (QStringList{"Masterdatei markieren", "Ausschliessen", "Einschliessen"}));
+  EXPECT_EQ(Rows()[3], "2|M|4|C:\\q\\a.txt");
+  Click(3);
+  PopUp("PopInclude1");
+  EXPECT_EQ(States(), "44-000");
+  PopUp("PopExclude1");
+  EXPECT_EQ(States(), "44-444");
 }
 
 TEST_F(SyncWindowTest, OneGroupIsOverwrittenFromItsMasterAndTheLogShown) {
