@@ -3,6 +3,7 @@
 #include "gui/disks/disk_windows.h"
 #include "gui/list/list_windows.h"
 #include "gui/search/search_windows.h"
+#include "gui/sync/sync_windows.h"
 #include "gui/view/view_windows.h"
 
 namespace nvk::gui {
@@ -33,7 +34,7 @@ MainWindowWindows ProgramWindows(RecordStore& store) {
     ShowLoadList(p, functions, store, actions);
   };
   w.DiskOverview = [&store](QWidget* p) { ShowDiskOverview(p, store); };
-  // FIXME: SyncWindow, once the synchronisation window is built.
+  w.SyncWindow = [&store](QWidget* p, TAbgleich& s) { ShowSyncWindow(p, s, store); };
   return w;
 }
 
