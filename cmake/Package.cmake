@@ -1,5 +1,5 @@
 # The Debian package made by `cpack` (scripts/package): norvalek_<version>_<arch>.deb.
-set(NVK_MAINTAINER "Norvalek developers <dev@norvalek.org>" CACHE STRING
+set(NVK_MAINTAINER "Norvalek developers <dev@norvalek.example.org>" CACHE STRING
     "Maintainer named by the Debian package")
 
 set(CPACK_GENERATOR DEB)

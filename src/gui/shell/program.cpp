@@ -1,6 +1,7 @@
 #include "gui/shell/program.h"
 
 #include <QApplication>
+#include <QIcon>
 
 #include "core/options.h"
 #include "gui/help_request.h"
@@ -24,7 +25,9 @@ Program::Program(const std::vector<std::string>& args) : startText_(ArgsStartTex
   CurrentFunc = nullptr;
   QApplication::setApplicationName("Norvalek");
   QApplication::setApplicationVersion("2.80");
-  QApplication::setWindowIcon(ProgramIcon());
+  // The desktop matches the windows to the installed menu entry and its icon.
+  QApplication::setDesktopFileName("org.norvalek.Norvalek");
+  QApplication::setWindowIcon(QIcon::fromTheme("org.norvalek.Norvalek", ProgramIcon()));
   // The main window alone ends the program: a cycle hides it while other windows close.
   QApplication::setQuitOnLastWindowClosed(false);
 
