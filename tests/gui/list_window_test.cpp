@@ -1,10 +1,10 @@
 #include <QAction>
 #include <QCheckBox>
-#include <QPushButton>
-#include <QRadioButton>
 #include <QHeaderView>
 #include <QLabel>
 #include <QMenu>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QToolBar>
 
 #include "gui/list/list_colours.h"
@@ -218,20 +218,23 @@ TEST_F(ListWindowTest, EntryActionsGoToTheProgramsHooks) {
   AddRow(find, Row("setup.exe", "C:\\P\\"));
   AddRow(find, Row("photo.jpg", "C:\\P\\"));
   AddRow(find, Row("gone.txt", "C:\\P\\", 0, 0, rkDeleted));
+  AddRow(find, Row("notes.txt", "C:\\P\\"));
   std::vector<std::string> calls;
   gui::ListFileActions actions;
   actions.Open = [&](QWidget*, const std::string& p) { calls.push_back("open " + p); };
   actions.Start = [&](QWidget*, const std::string& p) { calls.push_back("start " + p); };
   actions.Viewer = [&](QWidget*, const std::string& p) { calls.push_back("viewer " + p); };
   actions.Preview = [&](QWidget*, const std::string& p) { calls.push_back("preview " + p); };
+  actions.OpenPlaying = [&](QWidget*, const std::string& p) { calls.push_back("play " + p); };
   Open(find, actions);
   QTest::mouseDClick(List().viewport(), Qt::LeftButton, {}, RowPoint(0));
   List().SetItemIndex(1);
   window->ViewFile();
   window->BrowseFile();
   QTest::mouseDClick(List().viewport(), Qt::LeftButton, {}, RowPoint(2));
+  QTest::mouseDClick(List().viewport(), Qt::LeftButton, {}, RowPoint(3));
   EXPECT_EQ(calls, (std::vector<std::string>{"start C:\\P\\setup.exe", "open C:\\P\\photo.jpg",
-                                             "preview C:\\P\\photo.jpg"}));
+                                             "preview C:\\P\\photo.jpg", "play C:\\P\\notes.txt"}));
   window.reset();
   Open(find);  // no hooks: the commands are disabled
   EXPECT_FALSE(window->findChild<QAction*>("View1")->isEnabled());

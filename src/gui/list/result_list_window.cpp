@@ -237,8 +237,9 @@ void TDlgList::WireList() {
     RecordFields f;
     if (!func_.GetRecordFields(row, f)) return;
     const EntryAction action = DoubleClickAction(func_.GetKind(row), f.Name);
-    if (action == EntryAction::Start) CallAction(actions_.Start);
-    if (action == EntryAction::Open) CallAction(actions_.Open);
+    if (action == EntryAction::Start) CallAction(actions_.Start, row);
+    if (action == EntryAction::Open)
+      CallAction(actions_.OpenPlaying ? actions_.OpenPlaying : actions_.Open, row);
   };
   VLB->OnKeyDown = [this](QKeyEvent* e) {
     if (e->key() == Qt::Key_Delete && e->modifiers() == Qt::NoModifier) {
