@@ -270,3 +270,40 @@ TEST_F(ListWindowTest, SettingsAreStoredOnHidingAndDateFormsApply) {
 
 }  // namespace
 }  // namespace nvk::test
+
+namespace nvk::test {
+namespace {
+
+TEST_F(ListWindowTest, KeysOpenTheirCommandsAndEscapeCloses) {
+  FillRows(find, 3);
+  Open(find);
+  ASSERT_TRUE(List().SelectRows(0, 1));
+  struct Case {
+    int key;
+    Qt::KeyboardModifiers mods;
+    const char* dialog;
+  } cases[] = {
+      {Qt::Key_Delete, Qt::NoModifier, "DlgDelFiles"}, {Qt::Key_F5, Qt::NoModifier, "DlgCopyFiles"},
+      {Qt::Key_F6, Qt::NoModifier, "DlgMoveFiles"},    {Qt::Key_F8, Qt::NoModifier, "DlgDelFiles"},
+      {Qt::Key_F12, Qt::NoModifier, "DlgSaveList"},
+  };
+  for (const Case& c : cases) {
+    // Offscreen, the window is not made active again when a dialog closes.
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    List().setFocus();
+    QString opened;
+    WhenModal([&](QWidget* w) {
+      opened = w->objectName();
+      static_cast<QDialog*>(w)->reject();
+    });
+    QTest::keyClick(&List(), static_cast<Qt::Key>(c.key), c.mods);
+    EXPECT_EQ(opened, c.dialog) << c.key;
+  }
+  EXPECT_TRUE(window->isVisible());
+  QTest::keyClick(&List(), Qt::Key_Escape);
+  EXPECT_FALSE(window->isVisible());
+}
+
+}  // namespace
+}  // namespace nvk::test

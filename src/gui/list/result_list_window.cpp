@@ -88,7 +88,11 @@ QAction* TDlgList::AddCommand(QMenu* menu, const char* name, const QString& text
   a->setObjectName(QString::fromLatin1(name));
   a->setStatusTip(hint);
   a->setToolTip(hint);
-  if (!shortcut.isEmpty()) a->setShortcut(shortcut);
+  if (!shortcut.isEmpty()) {
+    a->setShortcut(shortcut);
+    // The window holds the action too, so its key works wherever the focus is in it.
+    addAction(a);
+  }
   connect(a, &QAction::triggered, this, [this, slot] { (this->*slot)(); });
   return a;
 }
