@@ -3,6 +3,8 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QMenu>
+#include <QPainter>
+#include <QPixmap>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QToolBar>
@@ -12,6 +14,7 @@
 #include "modal.h"
 #include "searches/double_search.h"
 #include "searches/same_search.h"
+#include "searches/text_search.h"
 
 namespace nvk::test {
 namespace {
@@ -303,6 +306,45 @@ TEST_F(ListWindowTest, KeysOpenTheirCommandsAndEscapeCloses) {
   EXPECT_TRUE(window->isVisible());
   QTest::keyClick(&List(), Qt::Key_Escape);
   EXPECT_FALSE(window->isVisible());
+}
+
+}  // namespace
+}  // namespace nvk::test
+
+namespace nvk::test {
+namespace {
+
+TEST_F(ListWindowTest, TextLinesAreDrawnAcrossTheRowAndWidenTheList) {
+  TText text;
+  const std::string longLine = "    7: " + std::string(110, 'w');
+  auto add = [&](std::uint8_t kind, const std::string& line) {
+    TTextResultRec r{};
+    r.Kind = kind;
+    r.Name = "a.txt";
+    r.Folder = "C:\\";
+    r.Line = line;
+    r.Colour = kind == rkTextLine ? clRed : clBlack;
+    ASSERT_TRUE(text.TextList().Add(&r));
+  };
+  add(rkFile, "");
+  add(rkTextLine, longLine);
+  Open(text);
+  EXPECT_EQ(List().horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+  QPixmap canvas(10, 10);
+  QPainter painter(&canvas);
+  bool drawDefault = true;
+  List().OnDrawItem(painter, drawDefault, 1, QRect(0, 0, 10, 10));
+  EXPECT_FALSE(drawDefault);
+  drawDefault = true;
+  List().OnDrawItem(painter, drawDefault, 0, QRect(0, 0, 10, 10));
+  EXPECT_TRUE(drawDefault);  // the file row is painted cell by cell
+  QApplication::processEvents();
+  const int lineWidth = painter.fontMetrics().horizontalAdvance(QString::fromStdString(longLine));
+  EXPECT_GE(List().TotalWidth(), lineWidth);
+  // Fitting the columns again keeps the line reachable.
+  window->resize(window->width() + 40, window->height());
+  QApplication::processEvents();
+  EXPECT_GE(List().TotalWidth(), lineWidth);
 }
 
 }  // namespace

@@ -327,10 +327,10 @@ void TDlgList::DrawItem(QPainter& painter, bool& drawDefault, std::int32_t row, 
   const int width = painter.fontMetrics().horizontalAdvance(text) + 4;
   painter.drawText(rect.adjusted(2, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter, text);
   // A line wider than all columns widens the folder column, so the scroll bar reaches it.
-  const int missing = width - VLB->TotalWidth();
-  if (missing > 0)
-    QTimer::singleShot(0, this,
-                       [this, missing] { VLB->SetColumnWidth(4, VLB->ColumnWidth(4) + missing); });
+  if (width > widestLine_) {
+    widestLine_ = width;
+    if (width > VLB->TotalWidth()) QTimer::singleShot(0, this, [this] { FitListColumns(); });
+  }
 }
 
 void TDlgList::RefreshPanels() {
@@ -361,6 +361,9 @@ void TDlgList::FitListColumns() {
   std::array<int, kListColumns> widths{};
   for (int i = 0; i < kListColumns; ++i) widths[static_cast<std::size_t>(i)] = VLB->ColumnWidth(i);
   FitColumns(widths, VLB->viewport()->width());
+  int total = 0;
+  for (int w : widths) total += w;
+  if (total < widestLine_) widths[4] += widestLine_ - total;
   VLB->SetColumnWidth(4, widths[4]);
   VLB->SetColumnWidth(5, widths[5]);
 }

@@ -93,6 +93,7 @@ class TDlgList : public QDialog {
   SortDirections directions_ = FreshSortDirections();
   bool bulk_ = false;
   bool shown_ = false;
+  int widestLine_ = 0;  // the widest text line painted so far
   QTimer selectedTimer_;
   std::int32_t fieldsRow_ = -1;
   RecordFields fields_;
