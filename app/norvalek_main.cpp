@@ -3,31 +3,27 @@
 #include <string>
 #include <vector>
 
-#include "gui/shell/main_window_windows.h"
+#include "gui/seam/qt_ui.h"
 #include "gui/shell/program.h"
+#include "gui/shell/program_windows.h"
+#include "platform/ui_seam.h"
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
   const std::vector<std::string> args(argv + 1, argv + argc);
 
-  // ==== Integration point 1: install the Qt user interface of the engine here, before the
-  // program starts (it reports through it from its first step), e.g.
-  //   nvk::gui::QtUi ui;  nvk::SetUi(&ui);
-  // (declared before program, so that it outlives the program's end)
-  // ====
-
-  nvk::gui::Program program(args);
-  nvk::gui::MainWindowWindows windows;
-
-  // ==== Integration point 2: each family of windows fills its entry point here; an entry
-  // left empty keeps its command disabled. program.Store() is the configuration store the
-  // windows share, e.g.
-  //   windows.SearchDialog = [&](QWidget* p, nvk::TFunc& f, bool back) {
-  //     return nvk::gui::ShowSearchDialog(p, f, back, program.Store()); };
-  //   windows.TextDialog, windows.ResultList, windows.SyncWindow, windows.LoadList,
-  //   windows.DiskOverview likewise.
-  // ====
-
-  program.Start(std::move(windows));
-  return QApplication::exec();
+  // The engine reports through real windows from the program's first step on; the UI
+  // outlives the program, so that its end is reported too.
+  nvk::gui::QtUi ui;
+  nvk::SetUi(&ui);
+  int status = 0;
+  {
+    nvk::gui::Program program(args);
+    // A close while a run is active stops the run and comes again when it has ended.
+    program.MainForm().SetCloseGuard([&ui](QWidget* w) { return ui.DeferClose(w); });
+    program.Start(nvk::gui::ProgramWindows(program.Store()));
+    status = QApplication::exec();
+  }
+  nvk::SetUi(nullptr);
+  return status;
 }

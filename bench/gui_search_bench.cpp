@@ -88,6 +88,47 @@ Timing TimeRun(nvk::TFind& find) {
   return {wall.count(), CpuSeconds() - cpu};
 }
 
+// What one turn of the event loop costs with the progress window showing, with new lines
+// at every turn or none: a clock that moves a second per reading makes every drain run.
+double TurnMicroseconds(bool newLines) {
+  nvk::gui::QtUi ui([t = std::chrono::steady_clock::time_point{}]() mutable {
+    return t += std::chrono::seconds(1);
+  });
+  nvk::SetUi(&ui);
+  ui.ShowWindow(nvk::ProgressWindow::Progress);
+  constexpr int kTurns = 400;
+  const auto start = std::chrono::steady_clock::now();
+  for (int i = 0; i < kTurns; ++i) {
+    if (newLines) {
+      const std::string n = std::to_string(i);
+      ui.SetLabel(nvk::ProgressWindow::Progress, 2, "C:\\group" + n + "\\folder" + n + "\\");
+      ui.SetLabel(nvk::ProgressWindow::Progress, 3, "Found files: " + n);
+    }
+    ui.ProcessEvents();
+  }
+  const std::chrono::duration<double, std::micro> spent = std::chrono::steady_clock::now() - start;
+  ui.HideWindow(nvk::ProgressWindow::Progress);
+  nvk::SetUi(nullptr);
+  return spent.count() / kTurns;
+}
+
+// What showing the progress window at a run's start and hiding it at its end cost.
+double ShowHideMicroseconds() {
+  nvk::gui::QtUi ui;
+  nvk::SetUi(&ui);
+  constexpr int kTimes = 50;
+  const auto start = std::chrono::steady_clock::now();
+  for (int i = 0; i < kTimes; ++i) {
+    ui.ShowWindow(nvk::ProgressWindow::Progress);
+    QCoreApplication::processEvents();
+    ui.HideWindow(nvk::ProgressWindow::Progress);
+    QCoreApplication::processEvents();
+  }
+  const std::chrono::duration<double, std::micro> spent = std::chrono::steady_clock::now() - start;
+  nvk::SetUi(nullptr);
+  return spent.count() / kTimes;
+}
+
 double Median(std::vector<double> values) {
   std::sort(values.begin(), values.end());
   return values[values.size() / 2];
@@ -129,12 +170,15 @@ int main(int argc, char** argv) {
 
   nvk::gui::QtUi qt;
   std::vector<double> nullWall, qtWall, nullCpu, qtCpu;
+  // The order alternates, so that neither side always runs on the other's warm caches.
   for (int run = 0; run <= args.Runs; ++run) {
-    nvk::SetUi(nullptr);
-    const Timing bare = TimeRun(find);
-    nvk::SetUi(&qt);
-    const Timing windows = TimeRun(find);
-    nvk::SetUi(nullptr);
+    Timing bare{}, windows{};
+    for (int half = 0; half < 2; ++half) {
+      const bool withWindows = (half == 0) == (run % 2 == 1);
+      nvk::SetUi(withWindows ? static_cast<nvk::UiSeam*>(&qt) : nullptr);
+      (withWindows ? windows : bare) = TimeRun(find);
+      nvk::SetUi(nullptr);
+    }
     if (run == 0) continue;  // the first pair warms the page cache
     nullWall.push_back(bare.Wall);
     nullCpu.push_back(bare.Cpu);
@@ -147,7 +191,11 @@ int main(int argc, char** argv) {
   std::printf("no windows:     median %.3f s wall, %.3f s CPU\n", Median(nullWall),
               Median(nullCpu));
   std::printf("Qt windows:     median %.3f s wall, %.3f s CPU\n", Median(qtWall), Median(qtCpu));
-  std::printf("ratio: %.3f (goal: at most 1.05)\n", ratio);
+  std::printf("ratio: %.3f wall, %.3f CPU (goal: at most 1.05)\n", ratio,
+              Median(qtCpu) / Median(nullCpu));
+  std::printf("one turn of the event loop: %.0f us with new lines, %.0f us without\n",
+              TurnMicroseconds(true), TurnMicroseconds(false));
+  std::printf("showing and hiding the progress window: %.0f us\n", ShowHideMicroseconds());
   if (!temp.empty()) fs::remove_all(temp);
   return 0;
 }

@@ -101,7 +101,7 @@ std::string HelpText(Command command) {
              "  --apply                 overwrite every group's members from its master\n"
              "                          (asked on the terminal; without one, nothing is done)\n"
              "  --log FILE              append what was done to this log file (needed by\n"
-             "                          --apply; on a mapped drive)\n"
+             "                          --apply)\n"
              "  --yes                   do not ask before overwriting\n\n" +
              kWhere + "\n" + kFilter + "\n" +
              "Output:\n"

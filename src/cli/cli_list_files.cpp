@@ -7,14 +7,13 @@
 
 #include "core/file_search.h"
 #include "core/list_file_format.h"
-#include "platform/paths.h"
 #include "searches/double_search.h"
 #include "searches/same_search.h"
 #include "searches/text_search.h"
 
 namespace nvk {
 
-std::optional<std::string> EngineFilePath(const std::string& linuxPath) {
+std::optional<std::string> OwnFileArg(const std::string& linuxPath) {
   if (linuxPath.empty() || linuxPath.back() == '/') return std::nullopt;
   std::string path = linuxPath;
   if (path[0] != '/') {
@@ -28,7 +27,7 @@ std::optional<std::string> EngineFilePath(const std::string& linuxPath) {
   if (!real) return std::nullopt;
   std::string full = std::string(real) + "/" + path.substr(slash + 1);
   std::free(real);
-  return ToWinPath(full);
+  return full;
 }
 
 std::unique_ptr<TFunc> MakeFuncOfKind(std::string_view kind) {

@@ -1,4 +1,4 @@
-// What the command line needs of the list files: engine paths of Linux file names and the
+// What the command line needs of the list files: full paths of the names given and the
 // search functions of each list kind.
 #pragma once
 
@@ -11,9 +11,10 @@
 
 namespace nvk {
 
-// "C:\DIR\NAME" of a Linux file name (relative to the working folder or absolute) whose
-// folder exists on a mapped drive; empty otherwise.
-std::optional<std::string> EngineFilePath(const std::string& linuxPath);
+// The absolute Linux path of a file name given relative to the working folder or absolute,
+// with its folder resolved; empty when that folder does not exist. The file may lie
+// outside every drive: list files and logs are no search targets.
+std::optional<std::string> OwnFileArg(const std::string& linuxPath);
 
 // A new search function of a list kind ("FIND", "DOUBLE", "SAME", "TEXT"); null for others.
 std::unique_ptr<TFunc> MakeFuncOfKind(std::string_view kind);

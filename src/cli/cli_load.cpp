@@ -6,8 +6,8 @@
 namespace nvk {
 
 int RunLoad(const CliArgs& args) {
-  std::optional<std::string> file = EngineFilePath(args.File);
-  if (!file) return Refuse("no drive holds the list file " + args.File);
+  std::optional<std::string> file = OwnFileArg(args.File);
+  if (!file) return Refuse("the folder of the list file " + args.File + " does not exist");
   std::unique_ptr<TFunc> func = LoadListFile(*file, MakeFuncOfKind);
   if (!func) return kExitRefused;  // the message is shown
   const int status = PrintList(*func, args);

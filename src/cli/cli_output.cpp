@@ -5,18 +5,13 @@
 #include "core/list_file_format.h"
 #include "lists/result_records.h"
 #include "platform/paths.h"
+#include "platform/zip_archive.h"
 
 namespace nvk {
 
 namespace {
 
 constexpr std::size_t kOutputBuffer = 1 << 20;
-
-// A path of a list loaded on another machine may name an unmapped drive: keep it as stored.
-std::string LinuxPathOf(const std::string& winPath) {
-  std::optional<std::string> path = ToLinuxPath(winPath);
-  return path ? *path : winPath;
-}
 
 void Put(std::string_view text, std::FILE* out) {
   std::fwrite(text.data(), 1, text.size(), out);
@@ -29,15 +24,19 @@ class PathMaker {
   // Appends the row's path to out.
   void AppendPath(std::uint8_t kind, const RecordFields& row, std::string& out) {
     if (kind == rkFolder) {
-      out += LinuxPathOf(row.Folder);
-      out += '/';
+      out += ShownPath(row.Folder);
+      if (out.back() != '/') out += '/';
       return;
     }
+    const std::size_t start = out.size();
     AppendFilePath(row.Folder, row.Name, out);
     if (kind == rkZipMember) {
+      // The member's whole path inside the archive, so that unzip finds it.
       const TZipEntryRec entry = row.ZipEntry;
+      const std::string name = entry.EntryName.str();
+      std::string inner = zips_.PathOf(out.substr(start), entry.EntryInfo, name);
       out += "::";
-      out += entry.EntryName.view();
+      out += inner.empty() ? name : inner;
     }
   }
 
@@ -57,7 +56,8 @@ class PathMaker {
       prefix_ = !known_ || *linux == "/" ? std::string() : std::move(*linux);
     }
     if (!plainName || !folderEnds || !known_) {
-      out += LinuxPathOf(folder + name);
+      // A list loaded on another machine may name an unmapped drive: shown as stored.
+      out += ShownPath(folder + name);
       return;
     }
     out += prefix_;
@@ -67,6 +67,7 @@ class PathMaker {
 
   std::string folder_, prefix_;
   bool known_ = false;
+  ZipMemberPaths zips_;
 };
 
 bool NamesFile(std::uint8_t kind) {

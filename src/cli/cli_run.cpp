@@ -63,8 +63,8 @@ int RunCli(const std::vector<std::string>& args) {
 }
 
 int RunSearch(TFunc& func, const CliArgs& a, const MoreParams& more, const ListPrinter& print) {
-  if (!a.Save.empty() && !EngineFilePath(a.Save))
-    return Refuse("no drive holds the list file " + a.Save);
+  if (!a.Save.empty() && !OwnFileArg(a.Save))
+    return Refuse("the folder of the list file " + a.Save + " does not exist");
   LoadCliOptions(a);
   std::string error = ReadSearchParams(func, a);
   if (error.empty() && more) error = more();
@@ -85,7 +85,7 @@ int RunSearch(TFunc& func, const CliArgs& a, const MoreParams& more, const ListP
 int PrintList(TFunc& func, const CliArgs& a) {
   int status = kExitFound;
   if (!a.Save.empty()) {
-    std::optional<std::string> file = EngineFilePath(a.Save);
+    std::optional<std::string> file = OwnFileArg(a.Save);
     if (!file || !SaveListFile(func, *file)) status = kExitRefused;  // the message is shown
   }
   if (a.Report) {

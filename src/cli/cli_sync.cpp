@@ -129,9 +129,8 @@ int Apply(TAbgleich& func, const CliArgs& a, const std::string& logName) {
 int RunSync(const CliArgs& args) {
   std::string logName;
   if (args.Apply) {
-    std::optional<std::string> log = EngineFilePath(args.Log);
-    if (!log)
-      return Refuse("the log file " + args.Log + " is not in an existing folder of a mapped drive");
+    std::optional<std::string> log = OwnFileArg(args.Log);
+    if (!log) return Refuse("the folder of the log file " + args.Log + " does not exist");
     // The engine checks the name again before writing; this refuses it before the search.
     LogNameCheck check = CheckLogName(*log);
     if (!check.Ok) return kExitRefused;

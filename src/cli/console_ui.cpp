@@ -236,6 +236,8 @@ void InstallInterruptHandler() {
   struct sigaction action;
   std::memset(&action, 0, sizeof action);
   action.sa_handler = OnInterrupt;
+  // Reads and writes go on after Ctrl+C; the run sees UserAbort at its next step.
+  action.sa_flags = SA_RESTART;
   sigemptyset(&action.sa_mask);
   interrupted = 0;
   if (sigaction(SIGINT, &action, &previousAction) == 0) handlerInstalled = true;

@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <limits>
 
+#include "platform/file_io.h"
 #include "services/system_folders.h"
 
 namespace nvk {
@@ -15,30 +16,9 @@ namespace {
 
 constexpr std::uint32_t kDirSize = sizeof(TIniDir);
 
-bool ReadAll(int fd, void* buf, std::size_t size, std::uint64_t offset) {
-  auto* p = static_cast<char*>(buf);
-  while (size > 0) {
-    ssize_t n = pread(fd, p, size, static_cast<off_t>(offset));
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) return false;
-    p += n;
-    size -= static_cast<std::size_t>(n);
-    offset += static_cast<std::uint64_t>(n);
-  }
-  return true;
-}
-
-bool WriteAll(int fd, const void* buf, std::size_t size, std::uint64_t offset) {
-  const auto* p = static_cast<const char*>(buf);
-  while (size > 0) {
-    ssize_t n = pwrite(fd, p, size, static_cast<off_t>(offset));
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) return false;
-    p += n;
-    size -= static_cast<std::size_t>(n);
-    offset += static_cast<std::uint64_t>(n);
-  }
-  return true;
+// A read that ends early is as bad as a failed one: the record would be half old.
+bool ReadAll(int fd, void* buf, std::size_t size, std::int64_t offset) {
+  return ReadFullAt(fd, buf, size, offset) == static_cast<std::ptrdiff_t>(size);
 }
 
 std::string_view CutKey(std::string_view key) {
@@ -143,7 +123,7 @@ std::size_t TIni::RecordSize(int slot) const {
 
 bool TIni::WriteDirectory() {
   if (fd_ < 0 || readOnly_) return false;
-  return WriteAll(fd_, &dir_, kDirSize, 0);
+  return WriteAllAt(fd_, &dir_, kDirSize, 0);
 }
 
 bool TIni::Load(std::string_view key, void* buf, std::size_t size) {
@@ -158,7 +138,7 @@ bool TIni::Store(std::string_view key, const void* buf, std::size_t size) {
   key = CutKey(key);
   if (std::optional<int> slot = FindSlot(key)) {
     if (size > RecordSize(*slot)) return false;
-    return WriteAll(fd_, buf, size, dir_.Offsets[*slot]);
+    return WriteAllAt(fd_, buf, size, dir_.Offsets[*slot]);
   }
   int slot = 0;
   while (slot < kIniSlots && dir_.Used[slot] != 0) ++slot;
@@ -166,7 +146,7 @@ bool TIni::Store(std::string_view key, const void* buf, std::size_t size) {
   const std::uint64_t offset = dir_.NextFree;
   if (offset + size > std::numeric_limits<std::uint32_t>::max()) return false;
   // The record goes first: a directory never points at bytes that were not written.
-  if (!WriteAll(fd_, buf, size, offset)) return false;
+  if (!WriteAllAt(fd_, buf, size, offset)) return false;
   dir_.Used[slot] = 1;
   dir_.Keys[slot] = key;
   dir_.Offsets[slot] = static_cast<std::uint32_t>(offset);

@@ -58,7 +58,7 @@ class Transfer {
     std::optional<RecordFields> row = FileRow(func_, index);
     if (!row) return Step::Next;
     const std::string source = JoinPath(row->Folder, row->Name);
-    msg_.SetLine2(source);
+    msg_.SetLine2(ShownPath(source));
     Ui().ProcessEvents();
     if (UserAbort) return Step::Stop;
 
@@ -103,7 +103,7 @@ class Transfer {
     }
     if (status != kCopyOk) {
       const char* why = status == kMoveSourceKept ? "Cannot delete source file!" : texts_.Failed;
-      return AskContinue(source, why) ? Step::Next : Step::Stop;
+      return AskContinue(ShownPath(source), why) ? Step::Next : Step::Stop;
     }
     ++count_;
     size_ += row.Size;

@@ -35,7 +35,7 @@ class Deletion {
     std::optional<RecordFields> row = FileRow(func_, index);
     if (!row) return Step::Next;
     const std::string path = JoinPath(row->Folder, row->Name);
-    msg_.SetLine2(path);
+    msg_.SetLine2(ShownPath(path));
     std::optional<std::string> linux = ToLinuxPath(path);
     if (!linux) return Step::Next;
 
@@ -81,7 +81,7 @@ class Deletion {
  private:
   MsgResult Ask(const std::string& path, std::string_view question) {
     msg_.Hide();
-    MsgResult answer = Ui().AskYesNoFile(kTitle, path, question);
+    MsgResult answer = Ui().AskYesNoFile(kTitle, ShownPath(path), question);
     if (answer == MsgResult::Yes || answer == MsgResult::No) msg_.Show();
     return answer;
   }

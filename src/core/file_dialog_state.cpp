@@ -1,5 +1,7 @@
 #include "core/file_dialog_state.h"
 
+#include "platform/folders.h"
+#include "platform/paths.h"
 #include "services/wild_match.h"
 
 namespace nvk {
@@ -58,8 +60,16 @@ std::string_view FileNamePart(std::string_view name) {
 }
 
 std::string_view FolderPart(std::string_view name) {
-  std::size_t cut = name.find_last_of("\\:");
+  std::size_t cut = name.find_last_of("\\/:");
   return cut == std::string_view::npos ? std::string_view{} : name.substr(0, cut + 1);
+}
+
+std::string PlaceFileName(std::string_view name, std::string_view lastFolder) {
+  if (name.empty() || HasDriveLetter(name) || name[0] == '/') return std::string(name);
+  std::string placed = lastFolder.empty() ? HomeFolder() : std::string(lastFolder);
+  const char last = placed.back();
+  if (last != '/' && last != '\\') placed += HasDriveLetter(placed) ? '\\' : '/';
+  return placed + std::string(name);
 }
 
 FileNameDecision AcceptFileName(std::string_view typed) {

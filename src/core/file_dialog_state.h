@@ -91,7 +91,10 @@ struct FileNameDecision {
 FileNameDecision AcceptFileName(std::string_view typed);
 // The part after the last "\", "/" or ":".
 std::string_view FileNamePart(std::string_view name);
-// The part up to and including the last "\" or ":".
+// The part up to and including the last "\", "/" or ":".
 std::string_view FolderPart(std::string_view name);
+// A typed name as the dialog uses it: a name with a drive or an absolute Linux path stays
+// as it is; any other name lies in lastFolder, else in the home folder.
+std::string PlaceFileName(std::string_view name, std::string_view lastFolder);
 
 }  // namespace nvk

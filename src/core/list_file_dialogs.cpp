@@ -36,6 +36,7 @@ FileNameDecision SaveListDialogSave(std::string_view typed, const SaveListRadios
                                     TSaveListState& state, RecordStore& store) {
   FileNameDecision d = AcceptFileName(typed);
   if (!d.Ok) return d;
+  d.Name = PlaceFileName(d.Name, FolderPart(state.LastName.view()));
   bool written;
   if (radios.OwnFormat) {
     written = SaveListFile(f, d.Name);
@@ -64,11 +65,13 @@ bool CurrentListAvailable(TFunc* f) {
   return f && f->SavedList() && f->RecordCount() > 0;
 }
 
-LoadListOutcome LoadListDialogLoad(std::string_view typed, const FuncFactory& make) {
+LoadListOutcome LoadListDialogLoad(std::string_view typed, const FuncFactory& make,
+                                   std::string_view lastFolder) {
   LoadListOutcome out;
   BuildDriveTable();
   out.Decision = AcceptFileName(typed);
   if (!out.Decision.Ok) return out;
+  out.Decision.Name = PlaceFileName(out.Decision.Name, lastFolder);
   out.Loaded = LoadListFile(out.Decision.Name, make);
   out.Decision.Ok = out.Loaded != nullptr;
   return out;

@@ -42,9 +42,11 @@ struct LoadListOutcome {
   std::unique_ptr<TFunc> Loaded;  // set when the list was loaded (it is CurrentFunc)
 };
 
-// "&Load": checks the name and loads the file. On success the dialog closes and the caller
-// shows the list, then destroys the loaded function.
-LoadListOutcome LoadListDialogLoad(std::string_view typed, const FuncFactory& make);
+// "&Load": checks the name and loads the file; a name without a folder lies in lastFolder,
+// else in the home folder. On success the dialog closes and the caller shows the list, then
+// destroys the loaded function.
+LoadListOutcome LoadListDialogLoad(std::string_view typed, const FuncFactory& make,
+                                   std::string_view lastFolder = {});
 
 // Closing the load dialog remembers the typed name under "LoadList1".
 void CloseLoadListDialog(std::string_view typed, TLoadListState& state, RecordStore& store);

@@ -6,14 +6,15 @@
 
 #include <cerrno>
 
+#include "platform/file_io.h"
 #include "platform/paths.h"
 
 namespace nvk {
 
 UniqueFd OpenEngineFile(std::string_view fileName, OpenMode mode) {
-  std::optional<std::string> path = ToLinuxPath(fileName);
+  std::optional<std::string> path = OwnFilePath(fileName);
   if (!path) return UniqueFd();
-  int flags = O_CLOEXEC | O_NONBLOCK;  // a FIFO must not block the dialog
+  int flags = 0;
   switch (mode) {
     case OpenMode::Read:
       flags |= O_RDONLY;
@@ -25,27 +26,13 @@ UniqueFd OpenEngineFile(std::string_view fileName, OpenMode mode) {
       flags |= O_WRONLY | O_CREAT | O_APPEND;
       break;
   }
-  int fd = ::open(path->c_str(), flags, 0666);
-  if (fd < 0) return UniqueFd();
-  // A folder opens read-only without complaint; it is no file to load.
-  struct stat st {};
-  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-    ::close(fd);
-    return UniqueFd();
-  }
-  return UniqueFd(fd);
+  // A FIFO must not block the dialog, and a folder is no file to load.
+  return OpenRegularFile(*path, flags);
 }
 
 std::size_t ReadSome(int fd, void* buf, std::size_t n) {
-  auto* p = static_cast<char*>(buf);
-  std::size_t done = 0;
-  while (done < n) {
-    ssize_t got = ::read(fd, p + done, n - done);
-    if (got < 0 && errno == EINTR) continue;
-    if (got <= 0) break;
-    done += static_cast<std::size_t>(got);
-  }
-  return done;
+  const std::ptrdiff_t got = ReadFull(fd, buf, n);
+  return got < 0 ? 0 : static_cast<std::size_t>(got);
 }
 
 std::int64_t OpenFileSize(int fd) {
@@ -59,15 +46,7 @@ void SeqWriter::Write(const void* data, std::size_t n) {
 }
 
 bool SeqWriter::Flush() {
-  std::size_t done = 0;
-  while (ok_ && done < buf_.size()) {
-    ssize_t put = ::write(fd_, buf_.data() + done, buf_.size() - done);
-    if (put < 0 && errno == EINTR) continue;
-    if (put <= 0)
-      ok_ = false;
-    else
-      done += static_cast<std::size_t>(put);
-  }
+  if (ok_ && !buf_.empty()) ok_ = WriteAll(fd_, buf_.data(), buf_.size());
   buf_.clear();
   return ok_;
 }

@@ -1,4 +1,4 @@
-// File access for the list and parameter files, by engine path ("C:\DIR\NAME").
+// File access for the list and parameter files, named "C:\DIR\NAME" or "/any/linux/path".
 #pragma once
 
 #include <cstddef>
@@ -15,7 +15,8 @@ enum class OpenMode {
   Append,     // write at the end; created when missing
 };
 
-// Invalid when the path names no mapped drive or the file cannot be opened.
+// Invalid when the name is relative, its drive is unmapped, or the file cannot be opened
+// as a regular file.
 UniqueFd OpenEngineFile(std::string_view fileName, OpenMode mode);
 
 // Reads up to n bytes from the current position; fewer only at the end or on an error.

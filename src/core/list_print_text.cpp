@@ -2,7 +2,6 @@
 
 #include "core/list_file.h"
 #include "core/list_file_format.h"
-#include "platform/paths.h"
 #include "services/formatting.h"
 
 namespace nvk {
@@ -23,18 +22,6 @@ std::vector<std::string> PrintHeadLines(TFunc& f, double now) {
 
 std::optional<std::string> PrintRowLine(TFunc& f, std::int32_t row) {
   const std::string mark = f.IsDeleted(row) ? "-" : " ";
-  const std::uint8_t kind = f.GetKind(row);
-  RecordFields fields;
-  if ((kind == rkFile || kind == rkDeleted || kind == rkZipMember) &&
-      f.GetRecordFields(row, fields)) {
-    // People read the folder as a Linux path.
-    const std::string folder = ShownPath(fields.Folder);
-    const TZipEntryRec zip = fields.ZipEntry;
-    const RowText text{fields.Name,         folder,      fields.Size,
-                       fields.Time,         fields.Attr, kind == rkZipMember,
-                       zip.EntryName.view()};
-    return mark + FormatRowText(text, nullptr);
-  }
   FormattedRow text = f.FormatRecord(row);
   if (!text.HasText) return std::nullopt;
   return mark + text.Text;

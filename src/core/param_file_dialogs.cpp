@@ -36,6 +36,7 @@ FileNameDecision SaveParamsDialogSave(std::string_view typed, EasyPageInput& eas
                                       TSaveParamsState& state, RecordStore& store) {
   FileNameDecision d = AcceptFileName(typed);
   if (!d.Ok) return d;
+  d.Name = PlaceFileName(d.Name, state.LastFolder.view());
   TakePagesForFile(easy, ext, easyActive, params);
   if (!SaveParamFile(params, d.Name)) {
     d.Ok = false;
@@ -50,6 +51,7 @@ FileNameDecision LoadParamsDialogLoad(std::string_view typed, TParam1Dlg& params
                                       TLoadParamsState& state, RecordStore& store) {
   FileNameDecision d = AcceptFileName(typed);
   if (!d.Ok) return d;
+  d.Name = PlaceFileName(d.Name, state.LastFolder.view());
   if (!LoadParamFile(d.Name, params)) {
     d.Ok = false;
     return d;

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "platform/paths.h"
 #include "services/formatting.h"
 
 namespace nvk {
@@ -38,7 +39,8 @@ std::string FormatRowText(const RowText& row, const std::string_view* separator)
   std::string size = FormatThousands('\'', row.Size);
   std::string date = RowDate(row.Time);
   std::string attr = AttrLetters(row.Attr);
-  std::string folder(row.Folder);
+  // People read the folder as a Linux path.
+  std::string folder = ShownPath(row.Folder);
   std::string text;
   auto field = [&text](const std::string& value, std::size_t width, bool left) {
     std::size_t pad = value.size() < width ? width - value.size() : 0;

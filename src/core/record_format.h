@@ -23,8 +23,8 @@ struct RowText {
 std::string RowName(const RowText& row);
 // "dd/mm/yyyy hh:nn"; "00/00/00" for a value no calendar date can show.
 std::string RowDate(double time);
-// Name, size with "'" groups, date, attribute letters and folder: blank-separated when
-// separator is null, else with separator between the fields.
+// Name, size with "'" groups, date, attribute letters and the folder as a Linux path:
+// blank-separated when separator is null, else with separator between the fields.
 std::string FormatRowText(const RowText& row, const std::string_view* separator);
 
 }  // namespace nvk

@@ -4,6 +4,7 @@
 
 #include "core/filters.h"
 #include "core/record_format.h"
+#include "platform/paths.h"
 #include "platform/ui_seam.h"
 #include "services/formatting.h"
 #include "services/messages.h"
@@ -82,7 +83,7 @@ bool TFunc::ExtendedFilter(const TFileInfo& entry) {
 
 void TFunc::ShowProgress(const std::string& folder) {
   if (UserAbort) return;
-  TMsg1().SetLines("", folder, GetMsg(11) + std::to_string(FoundCount));
+  TMsg1().SetLines("", ShownPath(folder), GetMsg(11) + std::to_string(FoundCount));
   Ui().ProcessEvents();
 }
 

@@ -87,10 +87,10 @@ bool CopyFile(const std::string& from, const std::string& to) {
   auto buf = TryAlloc(kChunk);
   if (!buf) return false;
   for (std::int64_t off = 0;;) {
-    std::int64_t got = ReadAt(in.Get(), buf.get(), kChunk, off);
+    std::int64_t got = ReadFullAt(in.Get(), buf.get(), kChunk, off);
     if (got < 0) return false;
     if (got == 0) break;
-    if (!WriteAt(out.Get(), buf.get(), static_cast<std::size_t>(got), off)) return false;
+    if (!WriteAllAt(out.Get(), buf.get(), static_cast<std::size_t>(got), off)) return false;
     off += got;
   }
   return out.Reset();
@@ -143,7 +143,7 @@ bool TFixRecSort::Sort(const std::string& inFile, const std::string& outFile,
     RecordWriter writer(workFd.Get(), recSize_, plan_.WriteBufBytes);
     std::vector<RecPtr> recs, scratch;
     for (std::int64_t inOff = 0;;) {
-      std::int64_t got = ReadAt(input.Get(), buf.get(), plan_.RunBytes, inOff);
+      std::int64_t got = ReadFullAt(input.Get(), buf.get(), plan_.RunBytes, inOff);
       if (got < 0) return Fail(inFile + ": " + ErrnoText());
       if (got == 0) break;
       if (got % recSize_ != 0)  // the file grew by part of a record while we read

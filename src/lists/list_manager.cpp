@@ -97,7 +97,7 @@ bool TVLM::Add(const void* rec) {
     std::memcpy(pending_.get() + static_cast<std::size_t>(pendingCount_) * recSize_, rec, recSize_);
     ++pendingCount_;
   } else {
-    if (!WriteAt(swap_.Get(), rec, recSize_, SwapOffset(recCount_))) {
+    if (!WriteAllAt(swap_.Get(), rec, recSize_, SwapOffset(recCount_))) {
       CutTo(swap_.Get(), swapBytes_);
       return false;
     }
@@ -121,8 +121,8 @@ bool TVLM::SetWriteBehind(bool on) {
 bool TVLM::FlushPending() {
   if (pendingCount_ == 0) return true;
   const std::int32_t first = PendingFirst();
-  if (!WriteAt(swap_.Get(), pending_.get(), static_cast<std::size_t>(pendingCount_) * recSize_,
-               SwapOffset(first))) {
+  if (!WriteAllAt(swap_.Get(), pending_.get(), static_cast<std::size_t>(pendingCount_) * recSize_,
+                  SwapOffset(first))) {
     CutTo(swap_.Get(), swapBytes_);
     return false;
   }
@@ -144,8 +144,8 @@ const std::uint8_t* TVLM::ReadSwap(std::int32_t index) {
   const std::int32_t stored = PendingFirst();
   const std::int32_t want = sequential ? std::min(cacheCap_, stored - index) : 1;
   cacheCount_ = 0;
-  const std::int64_t got = ReadAt(swap_.Get(), cache_.get(),
-                                  static_cast<std::size_t>(want) * recSize_, SwapOffset(index));
+  const std::int64_t got = ReadFullAt(swap_.Get(), cache_.get(),
+                                      static_cast<std::size_t>(want) * recSize_, SwapOffset(index));
   if (got < recSize_) return nullptr;
   cacheFirst_ = index;
   cacheCount_ = static_cast<std::int32_t>(got / recSize_);
@@ -177,14 +177,14 @@ bool TVLM::Put(std::int32_t index, const void* rec) {
   }
   // Keep the old bytes so that a write that fails half way can be undone.
   std::vector<std::uint8_t> old(recSize_);
-  if (ReadAt(swap_.Get(), old.data(), recSize_, SwapOffset(index)) != recSize_) return false;
-  if (WriteAt(swap_.Get(), rec, recSize_, SwapOffset(index))) {
+  if (ReadFullAt(swap_.Get(), old.data(), recSize_, SwapOffset(index)) != recSize_) return false;
+  if (WriteAllAt(swap_.Get(), rec, recSize_, SwapOffset(index))) {
     if (index >= cacheFirst_ && index < cacheFirst_ + cacheCount_)
       std::memmove(cache_.get() + static_cast<std::size_t>(index - cacheFirst_) * recSize_, rec,
                    recSize_);
     return true;
   }
-  WriteAt(swap_.Get(), old.data(), recSize_, SwapOffset(index));
+  WriteAllAt(swap_.Get(), old.data(), recSize_, SwapOffset(index));
   return false;
 }
 
@@ -207,8 +207,8 @@ bool TVLM::Spill() {
   bool ok = true;
   for (std::int32_t first = 0; ok && first < n; first += perBlock_) {
     const std::int32_t count = std::min(perBlock_, n - first);
-    ok = WriteAt(swap_.Get(), Slot(first), static_cast<std::size_t>(count) * recSize_,
-                 SwapOffset(first));
+    ok = WriteAllAt(swap_.Get(), Slot(first), static_cast<std::size_t>(count) * recSize_,
+                    SwapOffset(first));
   }
   if (ok) ok = CutTo(swap_.Get(), SwapOffset(recCount_));
   if (!ok) {
@@ -238,7 +238,7 @@ bool TVLM::Reload() {
   const std::int32_t n = InMemory();
   for (std::int32_t first = 0; first < n; first += perBlock_) {
     const std::int64_t bytes = static_cast<std::int64_t>(std::min(perBlock_, n - first)) * recSize_;
-    if (ReadAt(swap_.Get(), Slot(first), static_cast<std::size_t>(bytes), SwapOffset(first)) !=
+    if (ReadFullAt(swap_.Get(), Slot(first), static_cast<std::size_t>(bytes), SwapOffset(first)) !=
         bytes) {
       // Memory now mixes both orders: serve every record from the file instead.
       sortError_ = swapName_ + ": " + ErrnoText();

@@ -1,4 +1,5 @@
 #include "lists/record_io.h"
+#include "platform/file_io.h"
 
 #include <unistd.h>
 
@@ -8,39 +9,6 @@
 #include <new>
 
 namespace nvk {
-
-std::int64_t ReadAt(int fd, void* buf, std::size_t n, std::int64_t offset) {
-  auto* p = static_cast<std::uint8_t*>(buf);
-  std::size_t done = 0;
-  while (done < n) {
-    ssize_t got = ::pread(fd, p + done, n - done, static_cast<off_t>(offset + done));
-    if (got < 0) {
-      if (errno == EINTR) continue;
-      return -1;
-    }
-    if (got == 0) break;
-    done += static_cast<std::size_t>(got);
-  }
-  return static_cast<std::int64_t>(done);
-}
-
-bool WriteAt(int fd, const void* buf, std::size_t n, std::int64_t offset) {
-  const auto* p = static_cast<const std::uint8_t*>(buf);
-  std::size_t done = 0;
-  while (done < n) {
-    ssize_t put = ::pwrite(fd, p + done, n - done, static_cast<off_t>(offset + done));
-    if (put < 0) {
-      if (errno == EINTR) continue;
-      return false;
-    }
-    if (put == 0) {
-      errno = ENOSPC;
-      return false;
-    }
-    done += static_cast<std::size_t>(put);
-  }
-  return true;
-}
 
 std::string ErrnoText() {
   return std::strerror(errno);
@@ -73,7 +41,7 @@ bool RecordWriter::Put(const void* rec) {
 bool RecordWriter::Flush() {
   if (!ok_) return false;
   if (used_ == 0) return true;
-  ok_ = WriteAt(fd_, buf_.get(), used_, fileOffset_);
+  ok_ = WriteAllAt(fd_, buf_.get(), used_, fileOffset_);
   fileOffset_ += static_cast<std::int64_t>(used_);
   used_ = 0;
   return ok_;

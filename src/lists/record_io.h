@@ -1,5 +1,5 @@
-// File access for the record sorters and the list manager: whole reads and writes at
-// 64-bit offsets, and a buffered sequential writer of fixed-size records.
+// File access for the record sorters and the list manager: error texts, allocation and a
+// buffered sequential writer of fixed-size records (whole reads and writes: file_io.h).
 #pragma once
 
 #include <cstddef>
@@ -7,15 +7,11 @@
 #include <memory>
 #include <string>
 
+#include "platform/file_io.h"
 #include "platform/unique_fd.h"
 
 namespace nvk {
 
-// Reads up to n bytes at offset; stops early only at the end of the file.
-// Returns the bytes read, or -1 on an error (errno set).
-std::int64_t ReadAt(int fd, void* buf, std::size_t n, std::int64_t offset);
-// Writes all n bytes at offset; false on an error or a short write (errno set).
-bool WriteAt(int fd, const void* buf, std::size_t n, std::int64_t offset);
 // Text of the current errno, for error messages.
 std::string ErrnoText();
 // Allocates n bytes, or nullptr when memory is short.

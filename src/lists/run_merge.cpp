@@ -29,7 +29,7 @@ class RunCursor {
       return true;
     }
     std::int64_t want = std::min(left_, cap_);
-    std::int64_t got = ReadAt(fd_, buf_, static_cast<std::size_t>(want * recSize_), next_);
+    std::int64_t got = ReadFullAt(fd_, buf_, static_cast<std::size_t>(want * recSize_), next_);
     if (got < 0) return false;
     held_ = got / recSize_;
     if (held_ == 0) {  // the work file ended early

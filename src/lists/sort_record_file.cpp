@@ -46,7 +46,7 @@ int SortRecordFile(const std::string& fileName, std::uint16_t r, const RecordLes
   const auto bytes = static_cast<std::size_t>(st.st_size);
   auto recs = TryAlloc(std::max<std::size_t>(bytes, 1));
   if (!recs) return ENOMEM;
-  std::int64_t got = ReadAt(in.Get(), recs.get(), bytes, 0);
+  std::int64_t got = ReadFullAt(in.Get(), recs.get(), bytes, 0);
   if (got < 0) return errno;
   if (static_cast<std::size_t>(got) != bytes) return EIO;  // the file shrank while we read
   in.Reset();

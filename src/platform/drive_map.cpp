@@ -1,7 +1,11 @@
 #include "platform/drive_map.h"
 
+#include <chrono>
 #include <cstdlib>
+#include <future>
+#include <memory>
 #include <optional>
+#include <thread>
 
 #include "platform/mount_table.h"
 
@@ -119,6 +123,26 @@ DriveMapTable ParseDriveSpec(std::string_view drives, std::vector<std::string>& 
 void ReloadDriveMap() {
   State().Table.reset();
   State().Problems.clear();
+}
+
+bool RefreshDriveMap(int timeoutMs) {
+  const char* drives = std::getenv("NVK_DRIVES");
+  if (drives && *drives) {
+    ReloadDriveMap();
+    CurrentDriveMap();
+    return true;
+  }
+  // Reading the mount table looks at every mount point, and a hung network mount can
+  // block that: the reading runs on its own thread, and the map in force stays when it is
+  // late.
+  auto reading = std::make_shared<std::promise<DriveMapTable>>();
+  std::future<DriveMapTable> table = reading->get_future();
+  std::thread([reading] { reading->set_value(DriveMapFromSystem()); }).detach();
+  if (table.wait_for(std::chrono::milliseconds(timeoutMs)) != std::future_status::ready)
+    return false;
+  State().Table = table.get();
+  State().Problems.clear();
+  return true;
 }
 
 const DriveMapTable& CurrentDriveMap() {

@@ -31,6 +31,10 @@ const DriveMapTable& CurrentDriveMap();
 // Forgets the map; the next use builds it again (NVK_DRIVES first, else the mount table).
 // Tests call it after setenv.
 void ReloadDriveMap();
+// Builds the map again, as a window that lists the drives does each time it opens: at once
+// from NVK_DRIVES, else from the mount table unless that takes longer than timeoutMs (a
+// network mount that does not answer), when the map in force stays. True when rebuilt.
+bool RefreshDriveMap(int timeoutMs);
 // Problems met while building the map (malformed NVK_DRIVES items, which are skipped).
 const std::vector<std::string>& DriveMapProblems();
 

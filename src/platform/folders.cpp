@@ -56,6 +56,12 @@ bool CanCreateFileIn(const std::string& folder) {
   return true;
 }
 
+// Root may write into /usr/bin; the configuration must still not land among the programs,
+// where no package would ever remove it.
+bool IsInstalledFolder(const std::string& folder) {
+  return folder.ends_with("/bin/");
+}
+
 }  // namespace
 
 std::string TempFolder() {
@@ -81,6 +87,10 @@ std::string CreateTempFile() {
   return {};
 }
 
+std::string HomeFolder() {
+  return WithSlash(EnvOr("HOME", "/"));
+}
+
 std::string WindowsFolder() {
   std::string base = EnvOr("XDG_CONFIG_HOME", "");
   if (base.empty()) base = EnvOr("HOME", "/tmp") + "/.config";
@@ -95,8 +105,12 @@ std::string DataFolder() {
     MakeFolders(over);
     return WithSlash(over);
   }
-  std::string program = ProgramFolder();
-  if (!program.empty() && CanCreateFileIn(program)) return program;
+  return DataFolderOf(ProgramFolder());
+}
+
+std::string DataFolderOf(const std::string& programFolder) {
+  if (!programFolder.empty() && !IsInstalledFolder(programFolder) && CanCreateFileIn(programFolder))
+    return programFolder;
   return WindowsFolder();
 }
 

@@ -98,4 +98,21 @@ std::string ShownPath(std::string_view winPath) {
   return *shown;
 }
 
+bool HasDriveLetter(std::string_view name) {
+  if (name.size() < 2 || name[1] != ':') return false;
+  const char c = name[0];
+  return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+}
+
+std::optional<std::string> OwnFilePath(std::string_view name, std::string_view baseFolder) {
+  if (name.empty()) return std::nullopt;
+  if (HasDriveLetter(name)) return ToLinuxPath(name);
+  if (name[0] == '/') return std::string(name);
+  if (baseFolder.empty()) return std::nullopt;
+  std::optional<std::string> base = OwnFilePath(baseFolder);
+  if (!base) return std::nullopt;
+  if (base->back() != '/') *base += '/';
+  return *base + std::string(name);
+}
+
 }  // namespace nvk

@@ -20,4 +20,14 @@ std::optional<std::string> ToWinPath(std::string_view linuxPath);
 // comes back unchanged (it may already be a Linux path, or a message of its own).
 std::string ShownPath(std::string_view winPath);
 
+// True for the engine's form: a letter and a colon ("C:\DIR\F.NVL", "C:").
+bool HasDriveLetter(std::string_view name);
+
+// Where a file that a person names for the program's own use (list, parameter and log
+// files, the viewer's file) lies. Such files are no search targets, so they may lie
+// anywhere: "C:\DIR\F.NVL" goes through the drive map, an absolute Linux path is taken
+// as it is, and any other name lies in baseFolder (a Linux folder or the drive form).
+// Empty when the drive is unmapped, or when the name is relative and there is no base.
+std::optional<std::string> OwnFilePath(std::string_view name, std::string_view baseFolder = {});
+
 }  // namespace nvk

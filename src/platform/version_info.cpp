@@ -1,4 +1,5 @@
 #include "platform/version_info.h"
+#include "platform/file_io.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -21,29 +22,15 @@ constexpr std::size_t MaxVersionBlock = 0xFFFF;  // its length field is 16 bits
 // Reads pieces of a file that may lie about every offset and length.
 class FileReader {
  public:
-  explicit FileReader(const std::string& path)
-      : fd_(open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK)) {
+  explicit FileReader(const std::string& path) : fd_(OpenRegularFile(path, O_RDONLY)) {
     struct stat st {};
-    if (fd_ >= 0 && fstat(fd_, &st) == 0 && S_ISREG(st.st_mode))
-      size_ = static_cast<std::uint64_t>(st.st_size);
+    if (fd_.Valid() && fstat(fd_.Get(), &st) == 0) size_ = static_cast<std::uint64_t>(st.st_size);
   }
-  ~FileReader() {
-    if (fd_ >= 0) close(fd_);
-  }
-  FileReader(const FileReader&) = delete;
-  FileReader& operator=(const FileReader&) = delete;
 
   bool Read(std::uint64_t offset, void* buf, std::size_t len) const {
     if (offset > size_ || len > size_ - offset) return false;
-    auto* out = static_cast<char*>(buf);
-    while (len > 0) {
-      ssize_t n = pread(fd_, out, len, static_cast<off_t>(offset));
-      if (n <= 0) return false;
-      out += n;
-      offset += static_cast<std::uint64_t>(n);
-      len -= static_cast<std::size_t>(n);
-    }
-    return true;
+    return ReadFullAt(fd_.Get(), buf, len, static_cast<std::int64_t>(offset)) ==
+           static_cast<std::ptrdiff_t>(len);
   }
   template <typename T>
   bool Get(std::uint64_t offset, T& value) const {
@@ -51,7 +38,7 @@ class FileReader {
   }
 
  private:
-  int fd_ = -1;
+  UniqueFd fd_;
   std::uint64_t size_ = 0;
 };
 

@@ -10,6 +10,7 @@
 #include <limits>
 
 #include "platform/date_time.h"
+#include "platform/file_io.h"
 
 namespace nvk {
 
@@ -113,6 +114,23 @@ bool TmyArchiveHdl::MakeCurrent() {
   return false;
 }
 
+ZipMemberPaths::~ZipMemberPaths() {
+  if (archive_) zip_discard(archive_);
+}
+
+std::string ZipMemberPaths::PathOf(const std::string& linuxArchive, std::uint32_t id,
+                                   std::string_view name) {
+  if (!archive_ || linuxArchive != path_) {
+    if (archive_) zip_discard(archive_);
+    archive_ = OpenArchive(linuxArchive);
+    path_ = linuxArchive;
+  }
+  if (!archive_) return {};
+  const char* member = zip_get_name(archive_, id, 0);
+  if (!member || ZipEntryName(member) != name) return {};
+  return member;
+}
+
 bool TmyArchiveHdl::IsArchive(const std::string& linuxPath) {
   zip_t* za = OpenArchive(linuxPath);
   if (!za) return false;
@@ -121,16 +139,6 @@ bool TmyArchiveHdl::IsArchive(const std::string& linuxPath) {
 }
 
 namespace {
-
-bool WriteAll(int fd, const char* data, std::size_t size) {
-  while (size > 0) {
-    ssize_t n = write(fd, data, size);
-    if (n <= 0) return false;
-    data += n;
-    size -= static_cast<std::size_t>(n);
-  }
-  return true;
-}
 
 // Copies the member to fd; reads at most one byte beyond the declared size.
 bool CopyMember(zip_t* za, zip_uint64_t index, int fd) {

@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "platform/file_info.h"
 
@@ -50,5 +51,23 @@ class TmyArchiveHdl {
 
 // The member's name as the block holds it: after the last "/", "\" or ":", trimmed.
 std::string ZipEntryName(const std::string& memberPath);
+
+// Members' paths inside their archives, found by member identifier. The last archive stays
+// open: the members of one archive follow each other in a list.
+class ZipMemberPaths {
+ public:
+  ZipMemberPaths() = default;
+  ~ZipMemberPaths();
+  ZipMemberPaths(const ZipMemberPaths&) = delete;
+  ZipMemberPaths& operator=(const ZipMemberPaths&) = delete;
+
+  // The path inside the archive ("inner/REPORT9.txt") of member id; empty when the archive
+  // cannot be read or id no longer names a member called name (the archive has changed).
+  std::string PathOf(const std::string& linuxArchive, std::uint32_t id, std::string_view name);
+
+ private:
+  std::string path_;
+  struct zip* archive_ = nullptr;
+};
 
 }  // namespace nvk

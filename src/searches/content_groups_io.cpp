@@ -1,4 +1,5 @@
 #include "searches/content_groups_io.h"
+#include "platform/file_io.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -33,42 +34,13 @@ std::uint64_t LoadWord(const unsigned char* p) {
   return w;
 }
 
-// Reads up to len bytes, going on after short reads; the count read, -1 on error.
-ssize_t ReadFull(int fd, char* buf, std::size_t len) {
-  std::size_t done = 0;
-  while (done < len) {
-    const ssize_t n = read(fd, buf + done, len - done);
-    if (n < 0) return -1;
-    if (n == 0) break;
-    done += static_cast<std::size_t>(n);
-  }
-  return static_cast<ssize_t>(done);
-}
-
-class Fd {
- public:
-  explicit Fd(int fd) : fd_(fd) {}
-  ~Fd() {
-    if (fd_ >= 0) close(fd_);
-  }
-  Fd(const Fd&) = delete;
-  Fd& operator=(const Fd&) = delete;
-  int get() const { return fd_; }
-
- private:
-  int fd_;
-};
-
-// A regular file of exactly size bytes, opened for a sequential read; -1 otherwise.
-int OpenSized(const std::string& path, std::int64_t size) {
-  const int fd = OpenRegularFile(path);
-  if (fd < 0) return -1;
+// A regular file of exactly size bytes, opened for a sequential read; invalid otherwise.
+UniqueFd OpenSized(const std::string& path, std::int64_t size) {
+  UniqueFd fd = OpenRegularFile(path, O_RDONLY);
+  if (!fd.Valid()) return fd;
   struct stat st {};
-  if (fstat(fd, &st) != 0 || st.st_size != size) {
-    close(fd);
-    return -1;
-  }
-  (void)posix_fadvise(fd, 0, 0, POSIX_FADV_SEQUENTIAL);
+  if (fstat(fd.Get(), &st) != 0 || st.st_size != size) return UniqueFd();
+  (void)posix_fadvise(fd.Get(), 0, 0, POSIX_FADV_SEQUENTIAL);
   return fd;
 }
 
@@ -114,29 +86,17 @@ std::uint64_t ContentHasher::Finish() const {
   return Avalanche(state_ ^ Avalanche(tail ^ (total_ * kMul2)));
 }
 
-int OpenRegularFile(const std::string& linuxPath) {
-  // O_NONBLOCK keeps a FIFO from blocking the open; S_ISREG keeps it from being read.
-  const int fd = open(linuxPath.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-  if (fd < 0) return -1;
-  struct stat st {};
-  if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-    close(fd);
-    return -1;
-  }
-  return fd;
-}
-
 std::optional<std::uint64_t> HashFile(const std::string& linuxPath, std::int64_t size,
                                       std::int64_t limit, char* buf, std::size_t bufSize) {
-  const Fd fd(OpenSized(linuxPath, size));
-  if (fd.get() < 0 || bufSize == 0) return std::nullopt;
+  const UniqueFd fd = OpenSized(linuxPath, size);
+  if (!fd.Valid() || bufSize == 0) return std::nullopt;
   ContentHasher hasher;
   std::int64_t remaining = limit < size ? limit : size;
   while (remaining > 0) {
     const std::size_t chunk = remaining < static_cast<std::int64_t>(bufSize)
                                   ? static_cast<std::size_t>(remaining)
                                   : bufSize;
-    if (ReadFull(fd.get(), buf, chunk) != static_cast<ssize_t>(chunk)) return std::nullopt;
+    if (ReadFull(fd.Get(), buf, chunk) != static_cast<std::ptrdiff_t>(chunk)) return std::nullopt;
     hasher.Update(buf, chunk);
     remaining -= static_cast<std::int64_t>(chunk);
   }
@@ -145,17 +105,19 @@ std::optional<std::uint64_t> HashFile(const std::string& linuxPath, std::int64_t
 
 bool SameContent(const std::string& a, const std::string& b, std::int64_t size,
                  const CompareBuffer& buffer) {
-  const Fd fa(OpenSized(a, size));
-  if (fa.get() < 0) return false;
-  const Fd fb(OpenSized(b, size));
-  if (fb.get() < 0 || buffer.Half() == 0) return false;
+  const UniqueFd fa = OpenSized(a, size);
+  if (!fa.Valid()) return false;
+  const UniqueFd fb = OpenSized(b, size);
+  if (!fb.Valid() || buffer.Half() == 0) return false;
   std::int64_t remaining = size;
   while (remaining > 0) {
     const std::size_t chunk = remaining < static_cast<std::int64_t>(buffer.Half())
                                   ? static_cast<std::size_t>(remaining)
                                   : buffer.Half();
-    if (ReadFull(fa.get(), buffer.First(), chunk) != static_cast<ssize_t>(chunk)) return false;
-    if (ReadFull(fb.get(), buffer.Second(), chunk) != static_cast<ssize_t>(chunk)) return false;
+    if (ReadFull(fa.Get(), buffer.First(), chunk) != static_cast<std::ptrdiff_t>(chunk))
+      return false;
+    if (ReadFull(fb.Get(), buffer.Second(), chunk) != static_cast<std::ptrdiff_t>(chunk))
+      return false;
     if (std::memcmp(buffer.First(), buffer.Second(), chunk) != 0) return false;
     remaining -= static_cast<std::int64_t>(chunk);
   }

@@ -52,7 +52,4 @@ std::optional<std::uint64_t> HashFile(const std::string& linuxPath, std::int64_t
 bool SameContent(const std::string& a, const std::string& b, std::int64_t size,
                  const CompareBuffer& buffer);
 
-// Opens a regular file for reading; -1 for a missing file, a folder, FIFO or device.
-int OpenRegularFile(const std::string& linuxPath);
-
 }  // namespace nvk

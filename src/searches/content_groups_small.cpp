@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstring>
 #include <unordered_map>
 
@@ -17,6 +18,7 @@ bool ReadExpected(int fd, char* buf, std::size_t size) {
   while (done < want) {
     const std::size_t asked = want - done;
     const ssize_t n = read(fd, buf + done, asked);
+    if (n < 0 && errno == EINTR) continue;
     if (n <= 0) break;
     done += static_cast<std::size_t>(n);
     // A regular file reads short only at its end: no second call to find it.

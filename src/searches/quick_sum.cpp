@@ -1,24 +1,18 @@
 #include "searches/quick_sum.h"
 
-#include <unistd.h>
+#include <fcntl.h>
 
-#include "searches/content_groups_io.h"
+#include "platform/file_io.h"
 
 namespace nvk {
 
 std::uint32_t QuickSum(const std::string& linuxPath) {
-  const int fd = OpenRegularFile(linuxPath);
-  if (fd < 0) return 0;
+  const UniqueFd fd = OpenRegularFile(linuxPath, O_RDONLY);
+  if (!fd.Valid()) return 0;
   unsigned char buf[kQuickSumBytes];
-  std::size_t got = 0;
-  while (got < sizeof buf) {
-    const ssize_t n = read(fd, buf + got, sizeof buf - got);
-    if (n <= 0) break;
-    got += static_cast<std::size_t>(n);
-  }
-  close(fd);
+  const std::ptrdiff_t got = ReadFull(fd.Get(), buf, sizeof buf);
   std::uint32_t sum = 0;
-  for (std::size_t i = 0; i < got; ++i) sum += buf[i];
+  for (std::ptrdiff_t i = 0; i < got; ++i) sum += buf[i];
   return sum;
 }
 

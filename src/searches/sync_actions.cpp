@@ -5,6 +5,7 @@
 #include "platform/date_time.h"
 #include "platform/file_attributes.h"
 #include "platform/listing.h"
+#include "platform/paths.h"
 #include "platform/ui_seam.h"
 #include "services/file_primitives.h"
 #include "services/formatting.h"
@@ -23,8 +24,9 @@ bool RegularFileExists(const std::string& linuxPath) {
   return !linuxPath.empty() && ::stat(linuxPath.c_str(), &st) == 0 && S_ISREG(st.st_mode);
 }
 
+// The row's file as people read it, in messages and in the log.
 std::string RowPathText(const TSyncRec& rec) {
-  return rec.Folder.str() + rec.Name.str();
+  return ShownPath(rec.Folder.str() + rec.Name.str());
 }
 
 }  // namespace
@@ -186,7 +188,7 @@ std::int32_t SyncActions::SyncRows(std::int32_t first, std::int32_t last) {
     if (status != kCopyOk) {
       if (existed) (void)SetFileAttributes(targetLinux, old.Attr);
       if (status == kCopyNoSpace) ErrorMsg(41);
-      if (!Log("nicht kopiert nach: " + row.Folder.str())) break;
+      if (!Log("nicht kopiert nach: " + ShownPath(row.Folder.str()))) break;
       if (status == kCopyNoSpace) break;
       continue;
     }
@@ -200,7 +202,7 @@ std::int32_t SyncActions::SyncRows(std::int32_t first, std::int32_t last) {
     copy.Kind = ssOverwritten;
     copy.Colour = SyncStateColour(ssOverwritten);
     (void)func_.WriteRow(j, copy);
-    if (!Log("kopiert nach: " + row.Folder.str())) break;
+    if (!Log("kopiert nach: " + ShownPath(row.Folder.str()))) break;
   }
   return count;
 }

@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "platform/paths.h"
 #include "platform/ui_seam.h"
 #include "services/messages.h"
 #include "services/path_routines.h"
@@ -74,7 +75,7 @@ void TAbgleich::OnSyncFile(const std::string& folder, const SyncEntry& entry) {
 
 void TAbgleich::ShowProgress(const std::string& folder) {
   if (UserAbort) return;
-  TMsg1().SetLine2(folder);
+  TMsg1().SetLine2(ShownPath(folder));
   Ui().ProcessEvents();
 }
 
@@ -126,8 +127,9 @@ void TAbgleich::Execute() {
   }
   ResetList(GroupList, kGroupReserve);
   ListRef = GroupList.get();
-  FileCount = ScanGroups(*WalkList, *GroupList, buffers,
-                         [&progress](const std::string& path) { progress.SetLine2(path); });
+  FileCount = ScanGroups(*WalkList, *GroupList, buffers, [&progress](const std::string& path) {
+    progress.SetLine2(ShownPath(path));
+  });
   buffers = CompareBuffers{};
   WalkList.reset();
   progress.Hide();

@@ -22,12 +22,8 @@ std::string_view Trimmed(std::string_view text) {
 }
 
 std::string_view FileNamePart(std::string_view path) {
-  const std::size_t cut = path.find_last_of("\\:");
+  const std::size_t cut = path.find_last_of("\\/:");
   return cut == std::string_view::npos ? path : path.substr(cut + 1);
-}
-
-bool HasDrive(std::string_view name) {
-  return name.size() >= 2 && name[1] == ':';
 }
 
 }  // namespace
@@ -52,7 +48,9 @@ LogNameCheck CheckLogName(std::string_view text) {
 }
 
 std::string LogFilePath(std::string_view logName) {
-  if (HasDrive(logName)) return ToLinuxPath(logName).value_or(std::string());
+  // A bare name lies in the data folder, beside the configuration.
+  if (std::optional<std::string> path = OwnFilePath(logName)) return *path;
+  if (HasDriveLetter(logName)) return std::string();
   std::string path = GetDataFolder();
   for (char c : logName) path += c == '\\' ? '/' : c;
   return path;

@@ -80,7 +80,8 @@ void TText::ConnectEvents() {
 
 void TText::ShowProgress(const std::string& folder) {
   if (progress_)
-    progress_->SetLines("", folder, std::string(kFoundTexts) + std::to_string(FoundTexts));
+    progress_->SetLines("", ShownPath(folder),
+                        std::string(kFoundTexts) + std::to_string(FoundTexts));
   else
     Ui().ProcessEvents();
 }

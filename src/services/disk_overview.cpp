@@ -5,15 +5,20 @@
 #include <mutex>
 #include <thread>
 
+#include "platform/volumes.h"
 #include "services/drive_table.h"
 #include "services/formatting.h"
 
 namespace nvk {
 
-DriveSpace QueryDrive(char letter) {
+DriveSpace QueryDrive(const DriveMapping& drive) {
+  if (drive.Kind == dkNone) return {};
+  // A drive without its medium is not ready: nothing is read from it.
+  if ((drive.Kind == dkRemovable || drive.Kind == dkCDROM) && RootReadiness(drive.Root) < 2)
+    return {};
   DriveSpace space;
-  if (!GetDiskSpace(letter, space.Capacity, space.Free)) return {};
-  space.Label = GetVolumeLabel(letter);
+  if (!RootSpace(drive.Root, space.Capacity, space.Free)) space.Capacity = space.Free = 0;
+  space.Label = RootLabel(drive.Root);
   return space;
 }
 
@@ -28,10 +33,10 @@ struct TimedDriveQueries::Pending {
 TimedDriveQueries::TimedDriveQueries(DriveQuery query, std::chrono::milliseconds limit)
     : query_(std::move(query)), limit_(limit) {}
 
-std::vector<DriveSpace> TimedDriveQueries::Run(const std::vector<char>& letters) {
-  std::vector<std::shared_ptr<Pending>> pending(letters.size());
-  for (std::size_t i = 0; i < letters.size(); ++i) {
-    auto hung = hung_.find(letters[i]);
+std::vector<DriveSpace> TimedDriveQueries::Run(const std::vector<DriveMapping>& drives) {
+  std::vector<std::shared_ptr<Pending>> pending(drives.size());
+  for (std::size_t i = 0; i < drives.size(); ++i) {
+    auto hung = hung_.find(drives[i].Letter);
     if (hung != hung_.end()) {
       std::lock_guard<std::mutex> lock(hung->second->Lock);
       if (!hung->second->Finished) continue;  // still stuck: not ready again
@@ -40,8 +45,8 @@ std::vector<DriveSpace> TimedDriveQueries::Run(const std::vector<char>& letters)
     auto job = std::make_shared<Pending>();
     pending[i] = job;
     // Detached: a query stuck in the kernel must not hold the window.
-    std::thread([job, query = query_, letter = letters[i]] {
-      DriveSpace answer = query(letter);
+    std::thread([job, query = query_, drive = drives[i]] {
+      DriveSpace answer = query(drive);
       std::lock_guard<std::mutex> lock(job->Lock);
       job->Answer = std::move(answer);
       job->Finished = true;
@@ -49,14 +54,14 @@ std::vector<DriveSpace> TimedDriveQueries::Run(const std::vector<char>& letters)
     }).detach();
   }
   const auto deadline = std::chrono::steady_clock::now() + limit_;
-  std::vector<DriveSpace> answers(letters.size());
-  for (std::size_t i = 0; i < letters.size(); ++i) {
+  std::vector<DriveSpace> answers(drives.size());
+  for (std::size_t i = 0; i < drives.size(); ++i) {
     if (!pending[i]) continue;
     std::unique_lock<std::mutex> lock(pending[i]->Lock);
     if (pending[i]->Done.wait_until(lock, deadline, [&] { return pending[i]->Finished; }))
       answers[i] = pending[i]->Answer;
     else
-      hung_[letters[i]] = pending[i];
+      hung_[drives[i].Letter] = pending[i];
   }
   return answers;
 }
@@ -65,8 +70,7 @@ DriveOverview CollectDrives(const TDiskOverSettings& settings, TimedDriveQueries
                             const std::function<void()>& drain) {
   BuildDriveTable();
   DriveOverview overview;
-  std::vector<char> letters;
-  std::vector<TDriveKind> kinds;
+  std::vector<DriveMapping> shown;
   for (const TDriveRec& rec : DriveTable) {
     if (drain) drain();
     if (rec.Kind == dkNone) continue;
@@ -76,14 +80,13 @@ DriveOverview CollectDrives(const TDiskOverSettings& settings, TimedDriveQueries
     if (rec.Kind == dkRemovable && !settings.ShowRemovable) continue;
     if (rec.Kind == dkCDROM && !settings.ShowCDROM) continue;
     if (rec.Kind == dkRemote && !settings.ShowNetwork) continue;
-    letters.push_back(rec.Letter);
-    kinds.push_back(rec.Kind);
+    shown.push_back(DriveOf(rec.Letter));
   }
-  std::vector<DriveSpace> answers = queries.Run(letters);
-  for (std::size_t i = 0; i < letters.size(); ++i) {
+  std::vector<DriveSpace> answers = queries.Run(shown);
+  for (std::size_t i = 0; i < shown.size(); ++i) {
     TDriveInfo info;
-    info.Letter = letters[i];
-    info.Kind = kinds[i];
+    info.Letter = shown[i].Letter;
+    info.Kind = shown[i].Kind;
     info.Capacity = answers[i].Capacity;
     info.Free = answers[i].Free;
     info.Label = answers[i].Label;

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "platform/byte_strings.h"
+#include "platform/drive_map.h"
 
 namespace nvk {
 
@@ -47,10 +48,12 @@ struct DriveSpace {
   std::int64_t Free = 0;
   std::string Label;
 };
-using DriveQuery = std::function<DriveSpace(char letter)>;
+// Asks one drive, given as a copy of its mapping: it runs on a thread of its own and
+// must not touch the drive table.
+using DriveQuery = std::function<DriveSpace(const DriveMapping& drive)>;
 
-// The drive table's own answer: GetDiskSpace and GetVolumeLabel.
-DriveSpace QueryDrive(char letter);
+// What GetDiskSpace and GetVolumeLabel answer, from the drive's root folder.
+DriveSpace QueryDrive(const DriveMapping& drive);
 
 // Runs each drive's query on a thread of its own and waits at most a time limit for all of
 // them: a drive that does not answer in time (a dead network mount) counts as not ready.
@@ -58,8 +61,8 @@ DriveSpace QueryDrive(char letter);
 class TimedDriveQueries {
  public:
   TimedDriveQueries(DriveQuery query, std::chrono::milliseconds limit);
-  // The answers for letters, in the same order.
-  std::vector<DriveSpace> Run(const std::vector<char>& letters);
+  // The answers for the drives, in the same order.
+  std::vector<DriveSpace> Run(const std::vector<DriveMapping>& drives);
 
  private:
   struct Pending;

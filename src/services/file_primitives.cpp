@@ -10,6 +10,7 @@
 #include <new>
 #include <vector>
 
+#include "platform/file_io.h"
 #include "platform/ui_seam.h"
 
 namespace nvk {
@@ -17,27 +18,6 @@ namespace nvk {
 namespace {
 
 constexpr std::size_t kCopyBuffer = 49152;
-
-class FileHandle {
- public:
-  explicit FileHandle(int fd) : fd_(fd) {}
-  ~FileHandle() {
-    if (fd_ >= 0) ::close(fd_);
-  }
-  FileHandle(const FileHandle&) = delete;
-  FileHandle& operator=(const FileHandle&) = delete;
-  int get() const { return fd_; }
-  bool valid() const { return fd_ >= 0; }
-  // Closes now, so that a late write error is seen; the close's result.
-  int close() {
-    int fd = fd_;
-    fd_ = -1;
-    return ::close(fd);
-  }
-
- private:
-  int fd_;
-};
 
 int WriteStatus(int err) {
   return (err == ENOSPC || err == EDQUOT || err == EFBIG) ? kCopyNoSpace : kCopyWriteFailed;
@@ -59,27 +39,14 @@ int CreateTempBeside(const std::string& dst, std::string& tmpPath) {
   return fd;
 }
 
-int WriteAll(int fd, const char* data, std::size_t size) {
-  while (size > 0) {
-    ssize_t n = ::write(fd, data, size);
-    if (n < 0 && errno == EINTR) continue;
-    if (n < 0) return WriteStatus(errno);
-    if (n == 0) return kCopyNoSpace;
-    data += n;
-    size -= static_cast<std::size_t>(n);
-  }
-  return kCopyOk;
-}
-
 // Copies to the end of the source; a read error is never taken for its end.
 int CopyContent(int in, int out, char* buf) {
   for (;;) {
     Ui().ProcessEvents();
-    ssize_t n = ::read(in, buf, kCopyBuffer);
-    if (n < 0 && errno == EINTR) continue;
+    const std::ptrdiff_t n = ReadFull(in, buf, kCopyBuffer);
     if (n < 0) return kCopyReadFailed;
     if (n == 0) return kCopyOk;
-    if (int status = WriteAll(out, buf, static_cast<std::size_t>(n))) return status;
+    if (!WriteAll(out, buf, static_cast<std::size_t>(n))) return WriteStatus(errno);
   }
 }
 
@@ -115,21 +82,21 @@ bool IsFolder(const std::string& path) {
 }  // namespace
 
 int CopyFileData(const std::string& srcLinux, const std::string& dstLinux, CopyMode mode) {
-  // O_NONBLOCK: opening a FIFO must not wait for a writer; it is refused below anyway.
-  FileHandle in(::open(srcLinux.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+  const UniqueFd in = OpenRegularFile(srcLinux, O_RDONLY | O_NOCTTY);
   struct stat src {};
-  if (!in.valid() || fstat(in.get(), &src) != 0 || !S_ISREG(src.st_mode)) return kCopySourceFailed;
+  if (!in.Valid() || fstat(in.Get(), &src) != 0) return kCopySourceFailed;
   if (SameFile(srcLinux, dstLinux)) return kCopySameFile;
   if (IsFolder(dstLinux)) return kCopyCannotCreate;
   if (mode == CopyMode::NoReplace && access(dstLinux.c_str(), F_OK) == 0) return kCopyCannotCreate;
 
   std::string tmp;
-  FileHandle out(CreateTempBeside(dstLinux, tmp));
-  if (!out.valid()) return kCopyCannotCreate;
+  UniqueFd out(CreateTempBeside(dstLinux, tmp));
+  if (!out.Valid()) return kCopyCannotCreate;
   std::unique_ptr<char[]> buf(new (std::nothrow) char[kCopyBuffer]);
-  int status = buf ? CopyContent(in.get(), out.get(), buf.get()) : kCopyNoMemory;
-  if (status == kCopyOk) status = FinishCopy(out.get(), src);
-  if (out.close() != 0 && status == kCopyOk) status = WriteStatus(errno);
+  int status = buf ? CopyContent(in.Get(), out.Get(), buf.get()) : kCopyNoMemory;
+  if (status == kCopyOk) status = FinishCopy(out.Get(), src);
+  // Closed now, so that a late write error is seen.
+  if (!out.Reset() && status == kCopyOk) status = WriteStatus(errno);
   if (status == kCopyOk) status = PutInPlace(tmp, dstLinux, mode);
   if (status != kCopyOk) ::unlink(tmp.c_str());
   return status;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/options_record.h"
+#include "platform/paths.h"
 #include "services/messages.h"
 #include "services/user_abort.h"
 
@@ -70,8 +71,9 @@ void LineReporter::SetLines(std::string_view line1, std::string_view line2,
 
 void LineReporter::SetLine2(std::string_view text) {
   UiSeam& ui = Ui();
+  // The title is made for a person here, so the path is shown as Linux names it.
   if (ui.IsMinimised(window_))
-    ui.SetTitle(window_, AbbrevCaption(text));
+    ui.SetTitle(window_, AbbrevCaption(ShownPath(text)));
   else
     ui.SetLabel(window_, 2, text);
   Drain();

@@ -1,4 +1,5 @@
 #include "services/trash.h"
+#include "platform/file_io.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -68,19 +69,6 @@ std::optional<dev_t> DeviceOf(const std::string& path) {
   return st.st_dev;
 }
 
-bool WriteInfo(int fd, const std::string& text) {
-  const char* data = text.data();
-  std::size_t left = text.size();
-  while (left > 0) {
-    ssize_t n = write(fd, data, left);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) return false;
-    data += n;
-    left -= static_cast<std::size_t>(n);
-  }
-  return true;
-}
-
 }  // namespace
 
 std::optional<std::string> HomeTrashFolder() {
@@ -146,7 +134,7 @@ bool MoveIntoTrash(const std::string& linuxPath, const std::string& trashFolder,
     if (fd < 0) return false;
     struct stat st {};
     bool taken = lstat(target.c_str(), &st) == 0;
-    bool written = !taken && WriteInfo(fd, info);
+    bool written = !taken && WriteAll(fd, info.data(), info.size());
     bool closed = close(fd) == 0;
     if (taken) {
       unlink(infoPath.c_str());

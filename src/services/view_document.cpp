@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "platform/file_io.h"
 #include "platform/upper_case.h"
 
 namespace nvk {
@@ -115,13 +116,8 @@ void ViewDocument::Close() {
 }
 
 std::size_t ViewDocument::ReadInto(std::int64_t offset, std::size_t n, char* out) const {
-  std::size_t done = 0;
-  while (done < n) {
-    ssize_t got = pread(fd_, out + done, n - done, offset + static_cast<std::int64_t>(done));
-    if (got <= 0) break;
-    done += static_cast<std::size_t>(got);
-  }
-  return done;
+  const std::ptrdiff_t got = ReadFullAt(fd_, out, n, offset);
+  return got < 0 ? 0 : static_cast<std::size_t>(got);
 }
 
 std::string ViewDocument::Read(std::int64_t offset, std::size_t n) const {

@@ -28,7 +28,7 @@ TEST_F(CliFindTest, WholeOutputsAndStatuses) {
        0,
        ""},
       {{"find"},
-       "$C/.hidden\n$C/a.txt\n$C/pack.zip::member.txt\n$C/pack.zip\n$C/REPORT.doc\n$C/sub/\n"
+       "$C/.hidden\n$C/a.txt\n$C/pack.zip::dir/member.txt\n$C/pack.zip\n$C/REPORT.doc\n$C/sub/\n"
        "$C/sub/deeper/\n$C/sub/report2.txt\n$D/old report.txt\n",
        0,
        ""},
@@ -39,7 +39,7 @@ TEST_F(CliFindTest, WholeOutputsAndStatuses) {
       {{"find", "--path", "sub", "--no-subfolders"}, "$C/sub/deeper/\n$C/sub/report2.txt\n", 0, ""},
       {{"find", "--path", "C:\\sub\\", "--name", "*.TXT"}, "$C/sub/report2.txt\n", 0, ""},
       {{"find", "--no-zip", "--name", "member"}, "", 1, "nvk: No files found!\n"},
-      {{"find", "--name", "member"}, "$C/pack.zip::member.txt\n", 0, ""},
+      {{"find", "--name", "member"}, "$C/pack.zip::dir/member.txt\n", 0, ""},
       // The extended filter: lists, attributes, size, date, excluded folder.
       {{"find", "--include", "*.txt", "--exclude", "a*", "--no-zip"},
        "$C/sub/report2.txt\n$D/old report.txt\n",
@@ -103,6 +103,22 @@ TEST_F(CliFindTest, NullOutputEndsEveryPathInANulByte) {
   EXPECT_EQ(r.Status, 0);
   using namespace std::string_literals;
   EXPECT_EQ(r.Out, Expand("$C/REPORT.doc\0$C/sub/report2.txt\0$D/old report.txt\0"s));
+}
+
+// A member prints with its path inside the archive, found by its identifier; when the
+// archive has changed since the list was saved, the stored name is all that is known.
+TEST_F(CliFindTest, ZipMembersPrintTheirPathInsideTheArchive) {
+  ASSERT_TRUE(MakeZip(tree.path("c/arc.zip"), {{"inner/REPORT9.txt", "r"}, {"a/b/deep.txt", "d"}}));
+  NvkResult found = Nvk({"find", "--name", "*.txt", "--drives", "c", "--save", "$T/zip.nvk"});
+  EXPECT_EQ(found.Status, 0) << found.Err;
+  EXPECT_NE(found.Out.find(Expand("$C/arc.zip::inner/REPORT9.txt\n")), std::string::npos);
+  EXPECT_NE(found.Out.find(Expand("$C/arc.zip::a/b/deep.txt\n")), std::string::npos);
+
+  ASSERT_TRUE(MakeZip(tree.path("c/arc.zip"), {{"a/b/deep.txt", "d"}, {"inner/REPORT9.txt", "r"}}));
+  NvkResult loaded = Nvk({"load", "$T/zip.nvk"});
+  EXPECT_EQ(loaded.Status, 0) << loaded.Err;
+  EXPECT_NE(loaded.Out.find(Expand("$C/arc.zip::REPORT9.txt\n")), std::string::npos);
+  EXPECT_NE(loaded.Out.find(Expand("$C/arc.zip::deep.txt\n")), std::string::npos);
 }
 
 }  // namespace

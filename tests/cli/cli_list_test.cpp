@@ -38,21 +38,23 @@ class CliListTest : public ::testing::Test, public NvkFixture {
 
 const char kReport[] =
     "\r\n<saved at>\r\n\r\nNorvalek 2.80\r\n\r\n\r\nFound Files\r\n-----------\r\n\r\n\r\n"
-    " REPORT.doc  ;          12;10/05/2020 00:00;A   ;C:\\\r\n"
-    " report2.txt ;          17;10/05/2020 00:00;A   ;C:\\sub\\\r\n"
-    " old report.txt;          16;10/05/2020 00:00;A   ;D:\\\r\n"
+    " REPORT.doc  ;          12;10/05/2020 00:00;A   ;$C/\r\n"
+    " report2.txt ;          17;10/05/2020 00:00;A   ;$C/sub/\r\n"
+    " old report.txt;          16;10/05/2020 00:00;A   ;$D/\r\n"
     "\r\n\r\n Files: 3 - 45 Bytes\r\n";
 
 TEST_F(CliListTest, ReportIsTheTextListLayout) {
   NvkResult r = Nvk({"find", "--name", "report", "--report"});
   EXPECT_EQ(r.Status, 0);
-  EXPECT_EQ(WithoutSavedAt(r.Out), kReport);
+  EXPECT_EQ(WithoutSavedAt(r.Out), Expand(kReport));
 
   r = Nvk({"find", "--name", "report2", "--report", "--delimiter", ""});
-  EXPECT_EQ(WithoutSavedAt(r.Out),
-            "\r\n<saved at>\r\n\r\nNorvalek 2.80\r\n\r\n\r\nFound Files\r\n-----------\r\n\r\n\r\n"
-            " report2.txt           1710/05/2020 00:00A   C:\\sub\\\r\n"
-            "\r\n\r\n Files: 1 - 17 Bytes\r\n");
+  EXPECT_EQ(
+      WithoutSavedAt(r.Out),
+      std::string(
+          "\r\n<saved at>\r\n\r\nNorvalek 2.80\r\n\r\n\r\nFound Files\r\n-----------\r\n\r\n\r\n") +
+          Expand(" report2.txt           1710/05/2020 00:00A   $C/sub/\r\n") +
+          "\r\n\r\n Files: 1 - 17 Bytes\r\n");
 }
 
 TEST_F(CliListTest, SavedListLoadsToTheSameReportAndPaths) {
@@ -64,8 +66,34 @@ TEST_F(CliListTest, SavedListLoadsToTheSameReportAndPaths) {
   EXPECT_EQ(loaded.Status, 0);
   EXPECT_EQ(loaded.Out, found.Out);
   NvkResult report = Nvk({"load", "$E/found.nvk", "--report"});
-  EXPECT_EQ(WithoutSavedAt(report.Out), kReport);
+  EXPECT_EQ(WithoutSavedAt(report.Out), Expand(kReport));
   EXPECT_EQ(report.Err, "");
+}
+
+// List files are no search targets: they may lie outside every drive, and a name without
+// a folder lies in the working folder.
+TEST_F(CliListTest, ListFilesOutsideEveryDrive) {
+  const std::string outside = tree.folder("outside");
+  workDir = outside;
+  const struct {
+    std::string Save, Load;
+  } cases[] = {
+      {"$T/outside/abs.nvk", "$T/outside/abs.nvk"},
+      {"rel.nvk", "$T/outside/rel.nvk"},
+      {"./sub/../dot.nvk", "dot.nvk"},
+  };
+  NvkResult found = Nvk({"find", "--name", "report"});
+  ASSERT_EQ(found.Status, 0);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Save);
+    tree.folder("outside/sub");
+    NvkResult saved = Nvk({"find", "--name", "report", "--save", c.Save});
+    EXPECT_EQ(saved.Status, 0) << saved.Err;
+    EXPECT_EQ(saved.Out, found.Out);
+    NvkResult loaded = Nvk({"load", c.Load});
+    EXPECT_EQ(loaded.Status, 0) << loaded.Err;
+    EXPECT_EQ(loaded.Out, found.Out);
+  }
 }
 
 TEST_F(CliListTest, FilesThatAreNoListsAreRefused) {
@@ -77,9 +105,9 @@ TEST_F(CliListTest, FilesThatAreNoListsAreRefused) {
       {{"load", "$E/short.nvk"}, "nvk: error: List is not in Norvalek-Format.\n"},
       {{"load", "$E/missing.nvk"}, "nvk: error: Cannot open file!\n"},
       {{"load", "/no/such/folder/x.nvk"},
-       "nvk: no drive holds the list file /no/such/folder/x.nvk\n"},
+       "nvk: the folder of the list file /no/such/folder/x.nvk does not exist\n"},
       {{"find", "--save", "/no/such/folder/x.nvk"},
-       "nvk: no drive holds the list file /no/such/folder/x.nvk\n"},
+       "nvk: the folder of the list file /no/such/folder/x.nvk does not exist\n"},
   };
   for (const auto& c : cases) {
     NvkResult r = Nvk(c.Args);

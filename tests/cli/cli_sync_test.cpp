@@ -84,10 +84,10 @@ TEST_F(CliSyncTest, ListsGroupsOrRefusesWithoutChangingAFile) {
        2,
        "nvk: --apply needs --log FILE\n"
        "usage: nvk sync [WHERE] [FILTER] [--apply --log FILE [--yes]]\n"},
-      {{"sync", "--apply", "--yes", "--log", "$T/sync.log"},
+      {{"sync", "--apply", "--yes", "--log", "$T/none/sync.log"},
        "",
        2,
-       "nvk: the log file $T/sync.log is not in an existing folder of a mapped drive\n"},
+       "nvk: the folder of the log file $T/none/sync.log does not exist\n"},
       // A log that cannot be written stops the synchronisation after the listing.
       {{"sync", "--apply", "--yes", "--log", "$E/folder"},
        kGroups,
@@ -116,17 +116,31 @@ TEST_F(CliSyncTest, ApplyWithYesOverwritesEveryMemberAndLogsIt) {
   EXPECT_EQ(Members(),
             (std::vector<std::string>{"BBBBBB", Pe(0x0409, u"1.2"), Pe(0x0409, u"1.2")}));
   EXPECT_EQ(MaskedLog("lists/sync.log"),
-            "earlier\n"
-            "\nAlle Gruppen abgleichen <time>\n"
-            "\nMasterdatei: C:\\p\\note.txt\nkopiert nach: D:\\\n"
-            "\nMasterdatei: C:\\a\\lib.dll\nkopiert nach: C:\\b\\\nkopiert nach: D:\\x\\\n"
-            "\nTotal überschriebene Dateien: 3\n\n");
+            Expand("earlier\n"
+                   "\nAlle Gruppen abgleichen <time>\n"
+                   "\nMasterdatei: $C/p/note.txt\nkopiert nach: $D/\n"
+                   "\nMasterdatei: $C/a/lib.dll\nkopiert nach: $C/b/\nkopiert nach: $D/x/\n"
+                   "\nTotal überschriebene Dateien: 3\n\n"));
 
   // Every group is in step now: nothing is left to synchronise.
   NvkResult again = Nvk({"sync", "--apply", "--yes", "--log", "$E/sync.log"});
   EXPECT_EQ(again.Status, 1);
   EXPECT_EQ(again.Out, "");
   EXPECT_EQ(again.Err, "nvk: No files found!\n");
+}
+
+// The log is no search target: it may lie outside every drive, and a name without a
+// folder lies in the working folder.
+TEST_F(CliSyncTest, LogOutsideEveryDrive) {
+  workDir = tree.folder("outside");
+  for (const char* log : {"$T/outside/abs.log", "rel.log"}) {
+    SCOPED_TRACE(log);
+    File("d/x/lib.dll", Pe(0x0409, u"1.0"));
+    NvkResult r = Nvk({"sync", "--apply", "--yes", "--log", log, "--name", "lib.dll"});
+    EXPECT_EQ(r.Status, 0) << r.Err;
+  }
+  for (const char* rel : {"outside/abs.log", "outside/rel.log"})
+    EXPECT_NE(tree.read(rel).find("Total überschriebene Dateien: "), std::string::npos) << rel;
 }
 
 TEST_F(CliSyncTest, ApplyWithoutYesAndNoTerminalChangesNothing) {

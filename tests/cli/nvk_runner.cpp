@@ -67,6 +67,7 @@ NvkResult NvkFixture::Nvk(const std::vector<std::string>& args, const std::strin
     dup2(i, 0);
     dup2(o, 1);
     dup2(e, 2);
+    if (!workDir.empty() && chdir(workDir.c_str()) != 0) _exit(126);
     std::vector<char*> cargv, cenv;
     for (std::string& a : argv) cargv.push_back(a.data());
     for (std::string& v : env) cenv.push_back(v.data());

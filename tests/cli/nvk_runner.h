@@ -38,6 +38,7 @@ class NvkFixture {
   TempTree tree;
   std::string drives;  // NVK_DRIVES
   std::string dataDir;
+  std::string workDir;  // the folder nvk starts in; empty keeps the test's own
 };
 
 }  // namespace nvk::test

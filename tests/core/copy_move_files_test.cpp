@@ -237,7 +237,9 @@ TEST_F(CopyMoveTest, AFailedFileAsksWhetherToGoOn) {
     TransferOutcome out = Run(TransferKind::Copy, "D:\\");
     std::vector<std::string> asked = ui.LogOf("continue ");
     ASSERT_EQ(asked.size(), 1u);
-    EXPECT_TRUE(asked[0].starts_with("continue C:\\src\\a.txt | Cannot copy it! -> ")) << asked[0];
+    EXPECT_TRUE(
+        asked[0].starts_with("continue " + tree.path("c/src/a.txt") + " | Cannot copy it! -> "))
+        << asked[0];
     EXPECT_EQ(Exists(tree.path("d/b.txt")), answer == MsgResult::Yes);
     EXPECT_EQ(out.Count, answer == MsgResult::Yes ? 1 : 0);
   }
@@ -282,7 +284,7 @@ TEST_F(CopyMoveTest, SourceThatCannotBeRemovedKeepsItsRow) {
   TransferOutcome out =
       Run(TransferKind::Move, "D:\\", true, {&RenameAcrossDevices, &UnlinkDenied});
   EXPECT_EQ(ui.LogOf("continue ").at(0),
-            "continue C:\\src\\a.txt | Cannot delete source file! -> cancel");
+            "continue " + tree.path("c/src/a.txt") + " | Cannot delete source file! -> cancel");
   EXPECT_EQ(out.Count, 0);
   EXPECT_EQ(tree.read("c/src/a.txt"), "aaaa");
   EXPECT_EQ(tree.read("d/a.txt"), "aaaa");

@@ -165,7 +165,7 @@ TEST_F(DeleteTest, TheQuestionPerFileDecidesEachFile) {
     EXPECT_EQ(out.Count, c.aGone + c.bGone);
     std::vector<std::string> asked = ui.LogOf("yesno-file");
     ASSERT_EQ(asked.size(), c.answers.size());
-    EXPECT_EQ(asked[0], std::string("yesno-file Delete? | C:\\src\\a.txt | Delete? -> ") +
+    EXPECT_EQ(asked[0], "yesno-file Delete? | " + tree.path("c/src/a.txt") + " | Delete? -> " +
                             ResultName(c.answers[0]));
     EXPECT_EQ(ui.Boxes().size(), out.Count > 0 ? 1u : 0u);
   }
@@ -206,8 +206,8 @@ TEST_F(DeleteTest, ReadOnlyAndSystemFilesFollowTheOptions) {
     std::vector<std::string> asked = ui.LogOf("yesno-file");
     ASSERT_EQ(asked.size(), c.answer ? 1u : 0u);
     if (c.answer) {
-      EXPECT_EQ(asked[0], "yesno-file Delete? | C:\\src\\" + std::string(c.name) + " | " +
-                              c.question + " -> " + ResultName(*c.answer));
+      EXPECT_EQ(asked[0], "yesno-file Delete? | " + path + " | " + c.question + " -> " +
+                              ResultName(*c.answer));
     }
     EXPECT_EQ(out.Count, c.gone ? 2 : 1);
   }

@@ -138,7 +138,8 @@ TEST_F(FileSearchTest, RowTextsAndGroupBounds) {
   ASSERT_TRUE(Run(Easy("*.txt"), ShowExtendedPage(find.Params.Ext), true).Ok);
   FormattedRow row = find.FormatRecordSeparated(0, ";");
   EXPECT_EQ(row.Text.substr(0, 26), "a.txt       ;          10;");
-  EXPECT_EQ(row.Text.substr(row.Text.size() - 9), ";A   ;C:\\");
+  const std::string folder = ";A   ;" + tree.path("c") + "/";  // people read Linux paths
+  EXPECT_EQ(row.Text.substr(row.Text.size() - folder.size()), folder);
   find.MarkDeleted(0);
   EXPECT_TRUE(find.IsDeleted(0));
   EXPECT_TRUE(find.IsMarked(0));

@@ -32,10 +32,15 @@ std::vector<std::string> Head(const std::string& title) {
 
 class TextListTest : public ListFileTest {
  protected:
-  // The file-search block: the folder row is left out, the deleted row is marked.
+  // The file-search block: the folder row is left out, the deleted row is marked, and
+  // "$C" in a row stands for the Linux folder of drive C.
   std::string FindBlock(const std::vector<std::string>& rows) {
     std::vector<std::string> lines = Head("Found Files");
-    lines.insert(lines.end(), rows.begin(), rows.end());
+    for (std::string row : rows) {
+      if (const std::size_t at = row.find("$C"); at != std::string::npos)
+        row.replace(at, 2, tree.path("c"));
+      lines.push_back(row);
+    }
     lines.insert(lines.end(), {"", "", " Files: 3 - 1251 Bytes"});
     return Lines(lines);
   }
@@ -56,18 +61,18 @@ TEST_F(TextListTest, RowsWithEachDelimiter) {
     std::vector<std::string> rows;
   } cases[] = {
       {";",
-       {" a.txt       ;          10;01/01/2000 12:00;A   ;C:\\",
-        "-big.dat     ;       1'234;01/01/2000 12:00;A   ;C:\\",
-        " report.txt  ;           7;01/01/2000 12:00;A   ;C:\\sub\\"}},
+       {" a.txt       ;          10;01/01/2000 12:00;A   ;$C/",
+        "-big.dat     ;       1'234;01/01/2000 12:00;A   ;$C/",
+        " report.txt  ;           7;01/01/2000 12:00;A   ;$C/sub/"}},
       {"",
-       {" a.txt                 1001/01/2000 12:00A   C:\\",
-        "-big.dat            1'23401/01/2000 12:00A   C:\\",
-        " report.txt             701/01/2000 12:00A   C:\\sub\\"}},
+       {" a.txt                 1001/01/2000 12:00A   $C/",
+        "-big.dat            1'23401/01/2000 12:00A   $C/",
+        " report.txt             701/01/2000 12:00A   $C/sub/"}},
       // Only the first character of a longer delimiter counts.
       {"|x",
-       {" a.txt       |          10|01/01/2000 12:00|A   |C:\\",
-        "-big.dat     |       1'234|01/01/2000 12:00|A   |C:\\",
-        " report.txt  |           7|01/01/2000 12:00|A   |C:\\sub\\"}},
+       {" a.txt       |          10|01/01/2000 12:00|A   |$C/",
+        "-big.dat     |       1'234|01/01/2000 12:00|A   |$C/",
+        " report.txt  |           7|01/01/2000 12:00|A   |$C/sub/"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE("delimiter '" + c.delimiter + "'");
@@ -79,10 +84,9 @@ TEST_F(TextListTest, RowsWithEachDelimiter) {
 
 TEST_F(TextListTest, AppendAddsWholeBlocksAndOverwriteStartsAnew) {
   RunFind();
-  const std::string block =
-      FindBlock({" a.txt       ;          10;01/01/2000 12:00;A   ;C:\\",
-                 " big.dat     ;       1'234;01/01/2000 12:00;A   ;C:\\",
-                 " report.txt  ;           7;01/01/2000 12:00;A   ;C:\\sub\\"});
+  const std::string block = FindBlock({" a.txt       ;          10;01/01/2000 12:00;A   ;$C/",
+                                       " big.dat     ;       1'234;01/01/2000 12:00;A   ;$C/",
+                                       " report.txt  ;           7;01/01/2000 12:00;A   ;$C/sub/"});
   ASSERT_TRUE(SaveListText(find, Out("log.txt"), Options(";", true)));  // creates the file
   ASSERT_TRUE(SaveListText(find, Out("log.txt"), Options(";", true)));
   EXPECT_EQ(tree.read("out/log.txt"), block + block);

@@ -2,12 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QHeaderView>
+#include <QPushButton>
 #include <QTableView>
 #include <QTest>
 
 #include "core/memory_store.h"
+#include "gui/disks/disk_windows.h"
+#include "gui/help_request.h"
 #include "gui/modal.h"
 #include "support/scripted_ui.h"
 #include "support/temp_tree.h"
@@ -25,14 +29,14 @@ class DiskOverviewWindow : public ::testing::Test {
              ":removable;E=" + tree_.folder("e") + ":cdrom;F=" + tree_.folder("f") +
              ":remote;G=" + tree_.folder("g") + ":ramdisk") {}
 
-  static DriveSpace Space(char letter) {
-    switch (letter) {
+  static DriveSpace Space(const DriveMapping& drive) {
+    switch (drive.Letter) {
       case 'C':
         return {1000LL << 20, 50LL << 20, "SYSTEM"};
       case 'G':
         return {4000LL << 20, 400LL << 20, "RAM"};
       default:
-        return {(letter - 'A') * (100LL << 20), 90LL << 20, ""};
+        return {(drive.Letter - 'A') * (100LL << 20), 90LL << 20, ""};
     }
   }
   std::unique_ptr<TDlgDiskOver> Open() {
@@ -120,6 +124,40 @@ TEST_F(DiskOverviewWindow, EscapeClosesAndStoresTheBoxes) {
   w->show();
   QTest::keyClick(test::Child<QTableView>(w.get(), "VLB"), Qt::Key_Escape);
   EXPECT_FALSE(w->isVisible());
+  EXPECT_EQ(store_.records.count(kDiskOverKey), 1u);
+}
+
+}  // namespace
+}  // namespace nvk
+
+namespace nvk {
+namespace {
+
+TEST_F(DiskOverviewWindow, HelpByButtonAndF1) {
+  std::vector<std::string> asked;
+  gui::SetHelpHandler({[&](const std::string& topic) { asked.push_back(topic); },
+                       [&](int context) { asked.push_back(std::to_string(context)); }});
+  auto w = Open();
+  test::Child<QPushButton>(w.get(), "BtnHelp")->click();
+  QTest::keyClick(w.get(), Qt::Key_F1);
+  gui::SetHelpHandler({});
+  EXPECT_EQ(asked, (std::vector<std::string>{"Diskoverview", "6"}));
+}
+
+TEST_F(DiskOverviewWindow, TheCommandReusesTheOpenWindow) {
+  auto overviews = [] {
+    int n = 0;
+    for (QWidget* w : QApplication::topLevelWidgets())
+      if (qobject_cast<TDlgDiskOver*>(w) && w->isVisible()) ++n;
+    return n;
+  };
+  gui::ShowDiskOverview(nullptr, store_);
+  gui::ShowDiskOverview(nullptr, store_);
+  EXPECT_EQ(overviews(), 1);
+  for (QWidget* w : QApplication::topLevelWidgets())
+    if (qobject_cast<TDlgDiskOver*>(w)) w->close();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_EQ(overviews(), 0);
   EXPECT_EQ(store_.records.count(kDiskOverKey), 1u);
 }
 

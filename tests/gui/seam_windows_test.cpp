@@ -11,6 +11,7 @@
 #include "gui/modal.h"
 #include "gui/seam/progress_form.h"
 #include "gui/seam/qt_ui.h"
+#include "services/progress.h"
 #include "services/user_abort.h"
 #include "support/temp_tree.h"
 
@@ -79,6 +80,51 @@ TEST(SeamWindows, ProgressLinesShowLinuxPathsAndTheMeterItsPercent) {
   ui.ShowMeter(ProgressWindow::Progr3);
   EXPECT_TRUE(meter->isVisible());
   ui.HideWindow(ProgressWindow::Progr3);
+}
+
+TEST(SeamWindows, AMinimisedProgressWindowShowsTheFileInItsTitle) {
+  test::TempTree tree;
+  test::DriveEnv drives("C=" + tree.folder("c"));
+  QtUi ui;
+  SetUi(&ui);
+  TMsg1 msg;
+  msg.SetLines("Searching...", " ", " ");
+  msg.Show();
+  QWidget& w = ui.Window(ProgressWindow::Progress);
+  w.showMinimized();
+  ASSERT_TRUE(w.isMinimized());
+  msg.SetLine2("C:\\ARCHIVE\\2023\\REPORT-MARCH.TXT");
+  EXPECT_EQ(w.windowTitle().toStdString(),
+            AbbrevCaption(tree.path("c") + "/ARCHIVE/2023/REPORT-MARCH.TXT"));
+  msg.Show();  // restored, and titled again
+  EXPECT_FALSE(w.isMinimized());
+  EXPECT_EQ(w.windowTitle(), "Norvalek");
+  msg.Hide();
+  SetUi(nullptr);
+}
+
+TEST(SeamWindows, TheTextSearchWindowIsMadeOnceAndComesBackBlank) {
+  QtUi ui;
+  SetUi(&ui);
+  QWidget* first = nullptr;
+  for (int run = 0; run < 2; ++run) {
+    TMsg4 msg;
+    QWidget& w = ui.Window(ProgressWindow::TextProgr);
+    if (!first) first = &w;
+    EXPECT_EQ(&w, first);
+    EXPECT_FALSE(w.isVisible());
+    for (const char* label : {"Label1", "Label2", "Label3", "Label4"})
+      EXPECT_EQ(Child<QLabel>(&w, label)->text(), "") << label;
+    msg.Show();
+    msg.SetLine1("Searching 'invoice'");
+    msg.SetLine4("/home/ana/big.mbox");
+    msg.ShowBar();
+    msg.SetPercent(180);
+    EXPECT_EQ(Child<QProgressBar>(&ui.Window(ProgressWindow::TextProgr), "ProgrBar")->value(), 100);
+    EXPECT_TRUE(w.isVisible());
+  }
+  EXPECT_FALSE(first->isVisible());
+  SetUi(nullptr);
 }
 
 TEST(SeamWindows, ClosingAProgressWindowHidesItWithoutStoppingTheRun) {

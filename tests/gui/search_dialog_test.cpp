@@ -7,6 +7,7 @@
 #include <QTabWidget>
 
 #include "core/file_search.h"
+#include "gui/help_request.h"
 #include "gui/search/search_windows.h"
 #include "gui/search_fixture.h"
 #include "gui/shell/main_window_windows.h"
@@ -56,6 +57,16 @@ TEST_F(SearchDialogTest, DriveBoxesShowOnlyExistingDrivesPackedFromTheFirst) {
   // The defaults leave out the removable drive.
   EXPECT_FALSE(Checked(&dlg, "D1"));
   EXPECT_TRUE(Checked(&dlg, "D2") && Checked(&dlg, "D3") && Checked(&dlg, "D4"));
+}
+
+TEST_F(SearchDialogTest, ADriveThatCameSinceTheLastOpeningGetsItsBox) {
+  Open(find);
+  EXPECT_TRUE(Child<QCheckBox>(&dlg, "D5")->isHidden());
+  const std::string drives = std::getenv("NVK_DRIVES");
+  setenv("NVK_DRIVES", (drives + ";F=" + tree.path("f") + ":removable").c_str(), 1);
+  Open(find);
+  EXPECT_FALSE(Child<QCheckBox>(&dlg, "D5")->isHidden());
+  EXPECT_EQ(Child<QCheckBox>(&dlg, "D5")->text(), "F");
 }
 
 TEST_F(SearchDialogTest, DriveButtonsSelectTheFixedDrivesOrNone) {
@@ -162,7 +173,8 @@ TEST_F(SearchDialogTest, SizeAndDateFiltersTickThemselvesAndShowTheirCaptionsBol
   auto* sizeGroup = Child<QWidget>(&dlg, "GBSize");
   EXPECT_FALSE(Checked(&dlg, "CBSize"));
   EXPECT_FALSE(sizeGroup->font().bold());
-  Type(&dlg, "ESize", "100");
+  Type(&dlg, "ESize", "1x0");  // the field takes digits only
+  EXPECT_EQ(Text(&dlg, "ESize"), "10");
   EXPECT_TRUE(Checked(&dlg, "CBSize"));
   EXPECT_TRUE(sizeGroup->font().bold());
   EXPECT_FALSE(Child<QWidget>(&dlg, "ESize")->font().bold());
@@ -414,12 +426,38 @@ TEST_F(SearchDialogTest, FolderPickerStartsOnTheFirstCheckedDriveOrInTheTypedFol
   EXPECT_TRUE(Checked(&dlg, "ECBPath") && Checked(&dlg, "ECBSub"));
 }
 
+TEST_F(SearchDialogTest, HelpAsksForTheTopicAndContextOfThePage) {
+  std::vector<std::string> topics;
+  std::vector<int> contexts;
+  gui::SetHelpHandler(
+      {[&](const std::string& t) { topics.push_back(t); }, [&](int c) { contexts.push_back(c); }});
+  Open(find);
+  Page(0);
+  Click(&dlg, "BtnHilfe");
+  QTest::keyClick(Child<QLineEdit>(&dlg, "FName"), Qt::Key_F1);
+  Page(1);
+  Click(&dlg, "BtnHilfe");
+  QTest::keyClick(Child<QLineEdit>(&dlg, "FSearch"), Qt::Key_F1);
+  gui::SetHelpHandler({});
+  EXPECT_EQ(topics, (std::vector<std::string>{"Easy", "Extend"}));
+  EXPECT_EQ(contexts, (std::vector<int>{15, 16}));
+}
+
 TEST_F(SearchDialogTest, HintsShowInTheStatusPanel) {
   Open(find);
-  auto* close = Child<QWidget>(&dlg, "BtnFine");
-  QStatusTipEvent tip(close->statusTip());
-  QApplication::sendEvent(close, &tip);
-  EXPECT_EQ(Child<QLabel>(&dlg, "PStatus1")->text(), "Close window");
+  const struct {
+    const char* control;
+    QString hint;
+  } cases[] = {{"BtnFine", "Close window"},
+               {"SpeedButton5", "Save Search Parameters"},
+               {"SpeedButton6", "Load Search Parameters"},
+               {"SpeedButton3", "Selects all drives except for floppy- and CD-ROM drives"}};
+  for (const auto& c : cases) {
+    auto* w = Child<QWidget>(&dlg, c.control);
+    QStatusTipEvent tip(w->statusTip());
+    QApplication::sendEvent(w, &tip);
+    EXPECT_EQ(Child<QLabel>(&dlg, "PStatus1")->text(), c.hint) << c.control;
+  }
 }
 
 TEST_F(SearchDialogTest, TheEntryPointReusesOneDialogPerParent) {

@@ -139,6 +139,11 @@ TEST_F(ParamFileTest, ABareNameLiesInTheLastFolderAndAFileOnNoDriveIsRefused) {
   EXPECT_TRUE(QFile::exists(Path("d/Data/bare.par"))) << LastMessage();
 
   int result = -1;
+  AnswerWith(Path("c/no such folder/x.par"), &result);
+  Click(&dlg, "SpeedButton5");
+  EXPECT_EQ(result, 0);
+  EXPECT_EQ(LastMessage(), GetMsg(32));
+
   AnswerWith("/nowhere/else.par", &result);
   Click(&dlg, "SpeedButton5");
   EXPECT_EQ(result, 0);

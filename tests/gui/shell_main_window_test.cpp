@@ -150,6 +150,23 @@ TEST(ShellMainWindow, ExitClosesTheWindowFromButtonAndMenu) {
   }
 }
 
+TEST(ShellMainWindow, ACloseThatTheGuardPutsOffLeavesTheProgramRunning) {
+  TMainForm form;
+  form.show();
+  QSignalSpy closed(&form, &TMainForm::Closed);
+  bool runActive = true;
+  form.SetCloseGuard([&](QWidget* w) {
+    EXPECT_EQ(w, &form);
+    return runActive;
+  });
+  form.close();
+  EXPECT_EQ(closed.count(), 0);
+  EXPECT_TRUE(form.isVisible());
+  runActive = false;
+  form.close();
+  EXPECT_EQ(closed.count(), 1);
+}
+
 TEST(ShellMainWindow, TheTimerTicksOnceAfterItIsEnabled) {
   TMainForm form;
   auto* timer = form.findChild<QTimer*>("TimerFunc");

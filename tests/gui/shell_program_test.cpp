@@ -192,6 +192,23 @@ TEST_F(ShellProgram, BackInTheTextCycleReturnsToTheTextDialog) {
   EXPECT_TRUE(program->MainForm().isVisible());
 }
 
+TEST_F(ShellProgram, ACycleStartsNoOtherWhileItRuns) {
+  auto program = Start();
+  gui::MainWindowWindows w = fake.Make();
+  int nested = 0;
+  w.SearchDialog = [&](QWidget*, TFunc&, bool) {
+    ++nested;
+    // The start-up timer, say, asks for the text search meanwhile.
+    if (nested == 1) Button(*program, "Text")->click();
+    return kDialogCancel;
+  };
+  program->Start(std::move(w));
+  Button(*program, "Search")->click();
+  EXPECT_EQ(nested, 1);
+  EXPECT_EQ(program->Functions().Text, nullptr);
+  EXPECT_TRUE(program->MainForm().isVisible());
+}
+
 TEST_F(ShellProgram, TheArgumentTextStartsTheTextCycleInAnyCase) {
   struct Case {
     std::vector<std::string> Args;

@@ -2,6 +2,7 @@
 #include <sys/stat.h>
 
 #include <QApplication>
+#include <QImage>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -10,6 +11,8 @@
 #include "gui/view/desktop_shell.h"
 #include "gui/view/file_viewer.h"
 #include "gui/view/open_entry.h"
+#include "gui/view/picture_preview.h"
+#include "gui/view/sound_player.h"
 #include "gui/view/viewer_widget.h"
 #include "services/messages.h"
 #include "support/scripted_ui.h"
@@ -75,12 +78,55 @@ TEST_F(OpenAndStart, WithoutADesktopProgramTheViewerShowsTheFile) {
   EXPECT_EQ(Viewer()->Viewer().Document().Size(), 9);
 }
 
+TEST_F(OpenAndStart, WithoutADesktopProgramPicturesGoToThePreview) {
+  QImage image(16, 8, QImage::Format_RGB32);
+  image.fill(Qt::blue);
+  const std::string jpeg = tree_.path("photo.jpg");
+  ASSERT_TRUE(image.save(QString::fromStdString(jpeg), "JPEG"));
+  for (bool browse : {false, true}) {
+    QString shown;
+    test::WhenModal([&](QWidget* w) {
+      shown = w->metaObject()->className();
+      w->close();
+    });
+    if (browse)
+      gui::BrowseEntry(nullptr, jpeg, 7, store_);
+    else
+      gui::OpenEntry(nullptr, jpeg, store_);
+    EXPECT_EQ(shown, "nvk::gui::TDlgShowPic") << browse;
+  }
+  EXPECT_EQ(shell_.log, std::vector<std::string>{"open " + jpeg});  // browsing skips the shell
+  EXPECT_EQ(Viewer(), nullptr);
+}
+
 TEST_F(OpenAndStart, ADoubleClickedSoundPlaysAndIsThenOpened) {
   shell_.hasHandler = true;
   const std::string wav = tree_.file("ding.wav", "RIFF");
   gui::DoubleClickEntry(nullptr, wav, 0, store_);
   gui::OpenEntry(nullptr, wav, store_);  // "View" plays nothing
   EXPECT_EQ(shell_.log, (std::vector<std::string>{"play " + wav, "open " + wav, "open " + wav}));
+}
+
+TEST_F(OpenAndStart, PlayingASoundReturnsAtOnceWithOrWithoutAnOutput) {
+  std::string wav = "RIFF";
+  auto put32 = [&wav](std::uint32_t v) {
+    for (int i = 0; i < 4; ++i) wav += static_cast<char>((v >> (8 * i)) & 0xff);
+  };
+  put32(36 + 800);
+  wav += "WAVEfmt ";
+  put32(16);
+  put32(0x00010001);  // PCM, mono
+  put32(8000);
+  put32(8000);
+  put32(0x00080001);  // block align 1, 8 bits
+  wav += "data";
+  put32(800);
+  wav += std::string(800, '\x80');
+  gui::PlayWave(tree_.file("tone.wav", wav));
+  gui::PlayWave(tree_.file("broken.wav", "not a sound"));
+  gui::PlayWave(tree_.path("missing.wav"));
+  QCoreApplication::sendPostedEvents();
+  SUCCEED();
 }
 
 TEST_F(OpenAndStart, RowsWithoutAFileAreIgnored) {

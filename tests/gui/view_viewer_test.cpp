@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QTest>
 
 #include "core/memory_store.h"
@@ -15,6 +16,7 @@
 #include "gui/view/file_viewer.h"
 #include "gui/view/view_windows.h"
 #include "gui/view/viewer_widget.h"
+#include "searches/text_search.h"
 #include "services/messages.h"
 #include "services/viewer_settings.h"
 #include "support/scripted_ui.h"
@@ -85,6 +87,28 @@ TEST_F(FileViewerWindow, FindDialogRefusesEmptyTextAndReportsMisses) {
   EXPECT_EQ(ui_.Boxes()[0].Text, GetMsg(48));
   EXPECT_EQ(ui_.Boxes()[1].Text, "Text not found.");
   EXPECT_EQ(search_.Text, "delta");
+}
+
+TEST_F(FileViewerWindow, AfterATextSearchTheFindDialogOffersItsText) {
+  auto w = Open();
+  search_.Text = "typed in the viewer";
+  TText text;
+  text.TextPar.TextMode = 1;
+  std::memcpy(text.TextPar.Text, "gamma", 5);
+  text.TextPar.TextLength = 5;
+  QString offered[2];
+  for (int round = 0; round < 2; ++round) {
+    TFunc* saved = CurrentFunc;
+    if (round == 0) CurrentFunc = &text;
+    test::WhenModal([&](QWidget* d) {
+      offered[round] = test::Child<QLineEdit>(d, "EText")->text();
+      test::Child<QPushButton>(d, "BtnCancel")->click();
+    });
+    w->FindText();
+    CurrentFunc = saved;
+  }
+  EXPECT_EQ(offered[0], "gamma");
+  EXPECT_EQ(offered[1], "typed in the viewer");
 }
 
 TEST_F(FileViewerWindow, GoToLineSelectsTheLine) {
@@ -163,6 +187,19 @@ TEST_F(FileViewerWindow, ClosingStoresSettingsThatTheNextWindowRestores) {
   EXPECT_EQ(again->size(), QSize(500, 300));
 }
 
+TEST_F(FileViewerWindow, APlaceOnAScreenThatIsGoneIsNotRestored) {
+  TFileViewSettings s;
+  s.FontName = "Fixedsys";
+  s.Width = 420;
+  s.Height = 280;
+  s.Left = -20000;
+  s.Top = -20000;
+  store_.Store(kFileViewKey, &s, sizeof s);
+  auto w = Open();
+  EXPECT_EQ(w->size(), QSize(420, 280));
+  EXPECT_NE(w->x(), -20000);
+}
+
 TEST_F(FileViewerWindow, CopiesTheSelectionButRefusesMoreThanTheLimit) {
   auto w = Open();
   EXPECT_FALSE(Action(w.get(), "Copy1")->isEnabled());
@@ -192,6 +229,26 @@ TEST_F(FileViewerWindow, JumpsToTheEndOfALongFileAndFindsBackwardFromThere) {
   EXPECT_TRUE(w->Viewer().Search("row 1999", gui::kSearchBackward));
   EXPECT_EQ(Selected(*w), "row 1999");
   EXPECT_EQ(w->Viewer().CaretLine(), 19999);
+}
+
+TEST_F(FileViewerWindow, TheScrollBarsEndShowsAFullLastPage) {
+  std::string text;
+  for (int i = 0; i < 200; ++i) text += "line " + std::to_string(i) + "\n";
+  for (bool hex : {false, true}) {
+    auto w = Open(text);
+    w->resize(400, 300);
+    w->show();
+    gui::ViewerWidget& v = w->Viewer();
+    v.SetHexMode(hex);
+    const int rows = v.viewport()->height() / QFontMetrics(v.FixedFont()).height();
+    QScrollBar* bar = v.verticalScrollBar();
+    bar->setValue(bar->maximum());
+    const std::int64_t expected = hex ? (v.Document().Size() + 15) / 16 * 16 - rows * 16
+                                      : v.Document().LineStartByNumber(200 - rows);
+    EXPECT_EQ(v.TopOffset(), expected) << hex;
+    bar->setValue(0);
+    EXPECT_EQ(v.TopOffset(), 0) << hex;
+  }
 }
 
 }  // namespace

@@ -50,6 +50,16 @@ TEST(DriveSpec, EnvironmentDecidesTheMap) {
   EXPECT_EQ(DriveMapProblems().size(), 1u);
 }
 
+TEST(DriveSpec, RefreshingTheMapTakesDrivesThatCameSinceTheLastLook) {
+  test::TempTree tree;
+  test::DriveEnv env("C=" + tree.root());
+  EXPECT_EQ(DriveOf('E').Kind, dkNone);
+  setenv("NVK_DRIVES", ("C=" + tree.root() + ";E=" + tree.path("stick") + ":removable").c_str(), 1);
+  EXPECT_EQ(DriveOf('E').Kind, dkNone) << "the map in force stays until it is refreshed";
+  EXPECT_TRUE(RefreshDriveMap(250));
+  EXPECT_EQ(DriveOf('E').Kind, dkRemovable);
+}
+
 constexpr const char* SampleMountInfo =
     "22 1 8:1 / / rw,relatime shared:1 - ext4 /dev/sda1 rw\n"
     "23 22 0:5 / /proc rw - proc proc rw\n"

@@ -67,6 +67,28 @@ TEST(Folders, DataAndWindowsFolders) {
   EXPECT_TRUE(std::filesystem::is_empty(tree.path("data")));
 }
 
+TEST(Folders, InstalledProgramKeepsItsDataInTheConfigFolder) {
+  test::TempTree tree;
+  EnvVar config("XDG_CONFIG_HOME", tree.path("cfg"));
+  tree.folder("usr/bin");
+  tree.folder("portable");
+  const struct {
+    std::string Program;
+    std::string Data;
+  } cases[] = {
+      {tree.path("usr/bin/"), tree.path("cfg/norvalek/")},
+      {tree.path("portable/"), tree.path("portable/")},
+      {tree.path("absent/"), tree.path("cfg/norvalek/")},
+      {"", tree.path("cfg/norvalek/")},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Program);
+    EXPECT_EQ(DataFolderOf(c.Program), c.Data);
+  }
+  EXPECT_TRUE(std::filesystem::is_empty(tree.path("usr/bin")));
+  EXPECT_TRUE(std::filesystem::is_empty(tree.path("portable")));
+}
+
 TEST(Folders, EraseProfileSection) {
   test::TempTree tree;
   std::string ini = tree.file("WIN.INI",

@@ -65,6 +65,29 @@ TEST(Paths, ShownToAPerson) {
   for (const auto& [in, out] : cases) EXPECT_EQ(ShownPath(in), out) << in;
 }
 
+// Own files (lists, parameters, logs) may lie anywhere; only the drive form needs the map.
+TEST(Paths, OwnFilePath) {
+  test::DriveEnv env("C=/srv/c");
+  const struct {
+    const char* name;
+    const char* base;
+    std::optional<std::string> path;
+  } cases[] = {
+      {"C:\\L\\F.NVL", "", "/srv/c/L/F.NVL"},
+      {"c:\\f.nvl", "/ignored", "/srv/c/f.nvl"},
+      {"/tmp/l.nvl", "", "/tmp/l.nvl"},
+      {"/tmp/C:\\odd name", "/x", "/tmp/C:\\odd name"},
+      {"l.nvl", "/home/ana", "/home/ana/l.nvl"},
+      {"sub/l.nvl", "/home/ana/", "/home/ana/sub/l.nvl"},
+      {"l.nvl", "C:\\LISTS\\", "/srv/c/LISTS/l.nvl"},
+      {"l.nvl", "", std::nullopt},
+      {"F:\\l.nvl", "", std::nullopt},
+      {"l.nvl", "F:\\", std::nullopt},
+      {"", "/tmp", std::nullopt},
+  };
+  for (const auto& c : cases) EXPECT_EQ(OwnFilePath(c.name, c.base), c.path) << c.name;
+}
+
 TEST(Paths, NoDriveHoldsThePath) {
   test::DriveEnv env("C=/srv/c");
   EXPECT_EQ(ToWinPath("/etc/passwd"), std::nullopt);

@@ -38,12 +38,20 @@ class SyncActionsTest : public ::testing::Test, protected SyncFixture {
       s += func.GetKind(i) == 1 ? '-' : static_cast<char>('0' + func.GetKind(i));
     return s;
   }
+  // Texts for people show Linux paths; "$C" stands for the folder of drive C.
+  std::string Masked(std::string text) const {
+    const std::string root = tree.path("c");
+    for (std::size_t at = text.find(root); at != std::string::npos; at = text.find(root, at))
+      text.replace(at, root.size(), "$C");
+    return text;
+  }
   std::string Log() {
-    return std::filesystem::exists(tree.path("c/LOG.TXT")) ? tree.read("c/LOG.TXT") : "<none>";
+    return std::filesystem::exists(tree.path("c/LOG.TXT")) ? Masked(tree.read("c/LOG.TXT"))
+                                                           : "<none>";
   }
   std::vector<std::string> Boxes() {
     std::vector<std::string> texts;
-    for (const test::ScriptedBox& b : ui.Boxes()) texts.push_back(b.Text);
+    for (const test::ScriptedBox& b : ui.Boxes()) texts.push_back(Masked(b.Text));
     return texts;
   }
 
@@ -113,8 +121,8 @@ TEST_F(SyncActionsTest, GroupSyncOverwritesOnlyIncludedRowsAndLogsThem) {
   EXPECT_EQ(f.Size, 6);
   EXPECT_EQ(f.Colour, 0xFF0000u);
   EXPECT_EQ(Log(),
-            "\nGruppenabgleich 05/03/2024 - 9:07\n\nMasterdatei: C:\\r\\a.txt\n"
-            "kopiert nach: C:\\p\\\nAnzahl überschriebene Dateien: 1\n");
+            "\nGruppenabgleich 05/03/2024 - 9:07\n\nMasterdatei: $C/r/a.txt\n"
+            "kopiert nach: $C/p/\nAnzahl überschriebene Dateien: 1\n");
   EXPECT_EQ(ui.LogOf("yesno2"),
             (std::vector<std::string>{"yesno2 Gruppe abgleichen: " + GetMsg(55) + " -> yes"}));
   EXPECT_EQ(Boxes(), (std::vector<std::string>{"Anzahl überschriebene Dateien: 1"}));
@@ -150,11 +158,11 @@ TEST_F(SyncActionsTest, VanishedMasterLeavesTheGroupAndSaysSo) {
   EXPECT_EQ(States(), "44-000");
   EXPECT_EQ(tree.read("c/p/a.txt"), "AAAA");
   EXPECT_EQ(Boxes(),
-            (std::vector<std::string>{"Masterdatei C:\\r\\a.txt\rwurde gelöscht oder umbenannt!",
+            (std::vector<std::string>{"Masterdatei $C/r/a.txt\rwurde gelöscht oder umbenannt!",
                                       "Es wurden keine Dateien überschrieben."}));
   EXPECT_EQ(Log(),
             "\nGruppenabgleich 05/03/2024 - 9:07\n\n"
-            "Masterdatei C:\\r\\a.txt wurde gelöscht oder umbenannt!\n"
+            "Masterdatei $C/r/a.txt wurde gelöscht oder umbenannt!\n"
             "Es wurden keine Dateien überschrieben.\n");
 }
 
@@ -167,8 +175,8 @@ TEST_F(SyncActionsTest, FailedCopyIsLoggedAndTheRowStays) {
   actions.SyncGroup(3, "C:\\LOG.TXT");
   EXPECT_EQ(States(), "44-050");
   EXPECT_EQ(Log(),
-            "\nGruppenabgleich 05/03/2024 - 9:07\n\nMasterdatei: C:\\r\\a.txt\n"
-            "kopiert nach: C:\\p\\\nnicht kopiert nach: C:\\q\\\n"
+            "\nGruppenabgleich 05/03/2024 - 9:07\n\nMasterdatei: $C/r/a.txt\n"
+            "kopiert nach: $C/p/\nnicht kopiert nach: $C/q/\n"
             "Anzahl überschriebene Dateien: 1\n");
 }
 
@@ -183,8 +191,8 @@ TEST_F(SyncActionsTest, AllGroupsSkipsExcludedMastersAndLogsEveryGroup) {
   EXPECT_EQ(tree.read("c/y/b.txt"), "22");
   EXPECT_EQ(tree.read("c/q/a.txt"), "BBBBBB");
   EXPECT_EQ(Log(),
-            "\nAlle Gruppen abgleichen 05/03/2024 - 9:07\n\nMasterdatei: C:\\r\\a.txt\n"
-            "kopiert nach: C:\\p\\\nkopiert nach: C:\\q\\\n\n"
+            "\nAlle Gruppen abgleichen 05/03/2024 - 9:07\n\nMasterdatei: $C/r/a.txt\n"
+            "kopiert nach: $C/p/\nkopiert nach: $C/q/\n\n"
             "Total überschriebene Dateien: 2\n\n");
   EXPECT_EQ(
       ui.LogOf("yesno2"),

@@ -70,7 +70,7 @@ TEST(DiskOverview, HiddenKindsAreLeftOutButStillReported) {
   test::DriveEnv env("C=" + tree.folder("c") + ";D=" + tree.folder("d") +
                      ":removable;E=" + tree.folder("e") + ":cdrom;F=" + tree.folder("f") +
                      ":remote;G=" + tree.folder("g") + ":ramdisk");
-  TimedDriveQueries queries([](char) { return DriveSpace{100, 50, "L"}; }, 1000ms);
+  TimedDriveQueries queries([](const DriveMapping&) { return DriveSpace{100, 50, "L"}; }, 1000ms);
   TDiskOverSettings settings;  // defaults: network shown, removable and CD-ROM hidden
   DriveOverview all = CollectDrives(settings, queries);
   std::string letters;
@@ -84,13 +84,25 @@ TEST(DiskOverview, HiddenKindsAreLeftOutButStillReported) {
   EXPECT_EQ(letters, "CEG");
 }
 
+TEST(DiskOverview, QueryAsksTheRootAndLeavesDrivesWithoutMediumAlone) {
+  test::TempTree tree;
+  const DriveSpace fixed = QueryDrive({'C', dkFixed, tree.root()});
+  EXPECT_GT(fixed.Capacity, 0);
+  EXPECT_LE(fixed.Free, fixed.Capacity);
+  for (TDriveKind kind : {dkRemovable, dkCDROM, dkFixed, dkNone}) {
+    const DriveSpace absent = QueryDrive({'D', kind, tree.path("unplugged")});
+    EXPECT_EQ(absent.Capacity, 0) << int(kind);
+    EXPECT_EQ(absent.Free, 0) << int(kind);
+  }
+}
+
 TEST(DiskOverview, AHungDriveShowsAsNotReadyWithoutHoldingTheRefresh) {
   test::TempTree tree;
   test::DriveEnv env("C=" + tree.folder("c") + ";N=" + tree.folder("n") + ":remote");
   auto release = std::make_shared<std::atomic<bool>>(false);
   TimedDriveQueries queries(
-      [release](char letter) {
-        while (letter == 'N' && !*release) std::this_thread::sleep_for(1ms);
+      [release](const DriveMapping& drive) {
+        while (drive.Letter == 'N' && !*release) std::this_thread::sleep_for(1ms);
         return DriveSpace{1000, 400, "x"};
       },
       50ms);

@@ -7,6 +7,7 @@
 #include "core/options_record.h"
 #include "services/user_abort.h"
 #include "support/scripted_ui.h"
+#include "support/temp_tree.h"
 
 namespace nvk {
 namespace {
@@ -53,13 +54,15 @@ TEST_F(ProgressTest, SetLinesChangesOnlyNonEmptyLines) {
 }
 
 TEST_F(ProgressTest, SetLine2OnMinimisedWindowSetsTheTitle) {
+  // The title is for a person: it names the file as Linux does.
+  test::DriveEnv drives("C=/srv");
   for (W window : {W::Progress, W::Progr3}) {
     LineReporter msg(window);
     msg.SetLines("a", "old", "c");
     ui.SetMinimised(window, true);
     msg.SetLine2("C:\\FOLDER\\SUB\\FILE.DAT");
     EXPECT_EQ(ui.Window(window).Labels[2], "old");
-    EXPECT_EQ(ui.Window(window).Title, "C:\\FOLDER\\...B\\FILE.DAT");
+    EXPECT_EQ(ui.Window(window).Title, "/srv/FOLDE...B/FILE.DAT");
     ui.SetMinimised(window, false);
     msg.SetLine2("C:\\X");
     EXPECT_EQ(ui.Window(window).Labels[2], "C:\\X");

@@ -70,6 +70,15 @@ static void setOrUnset(const char* name, bool had, const std::string& value) {
     unsetenv(name);
 }
 
+EnvVar::EnvVar(const char* name, const std::string& value) : name_(name) {
+  if (const char* v = std::getenv(name)) had_ = true, old_ = v;
+  setenv(name, value.c_str(), 1);
+}
+
+EnvVar::~EnvVar() {
+  setOrUnset(name_, had_, old_);
+}
+
 DriveEnv::DriveEnv(const std::string& drives, const std::string& dataDir) {
   if (const char* v = std::getenv("NVK_DRIVES")) hadDrives_ = true, oldDrives_ = v;
   if (const char* v = std::getenv("NVK_DATA_DIR")) hadData_ = true, oldData_ = v;

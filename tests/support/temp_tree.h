@@ -28,6 +28,20 @@ class TempTree {
   std::string root_;
 };
 
+// Sets one environment variable for the life of the object, then restores it.
+class EnvVar {
+ public:
+  EnvVar(const char* name, const std::string& value);
+  ~EnvVar();
+  EnvVar(const EnvVar&) = delete;
+  EnvVar& operator=(const EnvVar&) = delete;
+
+ private:
+  const char* name_;
+  std::string old_;
+  bool had_ = false;
+};
+
 // Maps drives for the life of the object: sets NVK_DRIVES (and NVK_DATA_DIR when given),
 // rebuilds the drive map and table; restores the previous values afterwards.
 class DriveEnv {

@@ -25,17 +25,16 @@ Qt::WindowFlags FlagsOf(const ProgressFormShape& shape) {
 }
 
 QLabel* MakeLine(int line, QWidget* parent) {
-  // Line 2 holds the current file or folder: two lines, wrapped anywhere.
-  QLabel* label = line == 2 ? new WrapLabel(2, parent) : new QLabel(parent);
+  // Line 2 holds the current file or folder: two lines, wrapped anywhere. The lines change
+  // at every turn of a run, so their size never depends on their text.
+  auto* label = new WrapLabel(line == 2 ? 2 : 1, parent);
   label->setObjectName(QStringLiteral("Label%1").arg(line));
   label->setAlignment(Qt::AlignCenter);
-  label->setTextFormat(Qt::PlainText);
   if (line == 1) {
     QFont bold = label->font();
     bold.setBold(true);
     label->setFont(bold);
   }
-  if (line != 2) label->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
   return label;
 }
 
@@ -108,12 +107,6 @@ void ProgressForm::SetMeterShown(bool shown) {
 
 void ProgressForm::SetMeter(int percent) {
   if (meter_) meter_->setValue(std::clamp(percent, 0, 100));
-}
-
-void ProgressForm::ShowInFront() {
-  show();
-  raise();
-  activateWindow();
 }
 
 void ProgressForm::RestoreFromMinimised() {

@@ -32,8 +32,6 @@ class ProgressForm : public QWidget {
   QString Line(int line) const;
   void SetMeterShown(bool shown);
   void SetMeter(int percent);
-  // Shows it (centred on the screen the first time), raised and active.
-  void ShowInFront();
   void RestoreFromMinimised();
 
  protected:

@@ -49,6 +49,11 @@ QtUi::QtUi(EventDrain::Now now)
 QtUi::~QtUi() = default;
 
 ProgressForm& QtUi::Window(ProgressWindow window) {
+  Flush(window);
+  return Form(window);
+}
+
+ProgressForm& QtUi::Form(ProgressWindow window) {
   std::unique_ptr<ProgressForm>& slot = windows_[IndexOf(window)];
   if (!slot) {
     slot = std::make_unique<TDlgTextProgr>();
@@ -57,8 +62,32 @@ ProgressForm& QtUi::Window(ProgressWindow window) {
   return *slot;
 }
 
+void QtUi::Flush(ProgressWindow window) {
+  Pending& pending = pending_[IndexOf(window)];
+  if (pending.DirtyLines == 0 && !pending.MeterDirty) return;
+  ProgressForm& form = Form(window);
+  for (int line = 1; line <= 4; ++line)
+    if (pending.DirtyLines & (1u << line)) form.SetLine(line, PathText(pending.Lines[line]));
+  pending.DirtyLines = 0;
+  if (pending.MeterDirty) form.SetMeter(pending.Meter);
+  pending.MeterDirty = false;
+}
+
+void QtUi::FlushAll() {
+  for (int window = 0; window < kProgressWindowCount; ++window)
+    Flush(static_cast<ProgressWindow>(window));
+}
+
 void QtUi::ProcessEvents() {
-  drain_.Drain();
+  const EventDrain::Clock::time_point now = drain_.Reading();
+  if (!drain_.DueAt(now)) return;
+  // Cancel is seen at every turn; the lines are repainted less often, as fast as a person
+  // can read them anyway, since painting is most of a turn's cost.
+  if (now - lastRefresh_ >= kRefresh) {
+    FlushAll();
+    lastRefresh_ = now;
+  }
+  drain_.DrainNow();
 }
 
 void QtUi::RunStarted() {
@@ -70,35 +99,43 @@ void QtUi::RunEnded() {
 }
 
 MsgResult QtUi::MessageBox(MsgKind kind, std::string_view text, MsgButtons buttons) {
+  FlushAll();
   return ShowMessageBox(Owner(), kind, text, buttons);
 }
 
 MsgResult QtUi::AskYesNoFile(std::string_view title, std::string_view fileName,
                              std::string_view question) {
+  FlushAll();
   return yesNo_->Ask(title, fileName, question);
 }
 
 MsgResult QtUi::AskOverwrite(std::string_view title, std::string_view fileName,
                              std::string_view question, std::string_view fromInfo,
                              std::string_view toInfo) {
+  FlushAll();
   return overwrite_->Ask(title, fileName, question, fromInfo, toInfo);
 }
 
 bool QtUi::AskYesNo2(std::string_view title, std::string_view text) {
+  FlushAll();
   return yesNo2_->Ask(title, text);
 }
 
 bool QtUi::AskContinue(std::string_view text1, std::string_view text2) {
+  FlushAll();
   TDlgContinue dialog;
   return dialog.Ask(text1, text2);
 }
 
 void QtUi::SetLabel(ProgressWindow window, int label, std::string_view text) {
-  Window(window).SetLine(label, PathText(text));
+  if (label < 1 || label > 4) return;
+  Pending& pending = pending_[IndexOf(window)];
+  pending.Lines[static_cast<std::size_t>(label)].assign(text);
+  pending.DirtyLines |= 1u << label;
 }
 
 void QtUi::SetTitle(ProgressWindow window, std::string_view title) {
-  Window(window).setWindowTitle(Utf8(title));
+  Form(window).setWindowTitle(Utf8(title));
 }
 
 void QtUi::ShowWindow(ProgressWindow window) {
@@ -106,15 +143,15 @@ void QtUi::ShowWindow(ProgressWindow window) {
 }
 
 void QtUi::HideWindow(ProgressWindow window) {
-  Window(window).hide();
+  Form(window).hide();
 }
 
 bool QtUi::IsMinimised(ProgressWindow window) {
-  return Window(window).isMinimized();
+  return Form(window).isMinimized();
 }
 
 void QtUi::Restore(ProgressWindow window) {
-  Window(window).RestoreFromMinimised();
+  Form(window).RestoreFromMinimised();
 }
 
 void QtUi::BringToFront(ProgressWindow window) {
@@ -124,24 +161,26 @@ void QtUi::BringToFront(ProgressWindow window) {
 }
 
 void QtUi::ShowMeter(ProgressWindow window) {
-  Window(window).SetMeterShown(true);
+  Form(window).SetMeterShown(true);
 }
 
 void QtUi::HideMeter(ProgressWindow window) {
-  Window(window).SetMeterShown(false);
+  Form(window).SetMeterShown(false);
 }
 
 void QtUi::SetMeter(ProgressWindow window, int percent) {
-  Window(window).SetMeter(percent);
+  Pending& pending = pending_[IndexOf(window)];
+  pending.Meter = percent;
+  pending.MeterDirty = true;
 }
 
 void QtUi::CreateWindow(ProgressWindow window) {
-  (void)Window(window);
+  (void)Form(window);
 }
 
 void QtUi::ReleaseWindow(ProgressWindow window) {
   // Kept for the next run, hidden.
-  Window(window).hide();
+  Form(window).hide();
 }
 
 void QtUi::SetClipboardText(std::string_view text) {

@@ -47,7 +47,8 @@ class QtUi : public UiSeam {
   // Whether controls show their hints.
   bool HintsShown() const { return hints_.Shown(); }
 
-  // The long-lived windows (the text search's is made on first use).
+  // The long-lived windows (the text search's is made on first use), with the texts the
+  // engine gave them.
   ProgressForm& Window(ProgressWindow window);
   TDlgYesNo2& YesNo2() { return *yesNo2_; }
 
@@ -89,7 +90,26 @@ class QtUi : public UiSeam {
   bool PrinterAvailable() override { return true; }
 
  private:
+  // The window without bringing its texts up to date.
+  ProgressForm& Form(ProgressWindow window);
+  // Puts the texts and meter values the engine gave since the last time into the window.
+  void Flush(ProgressWindow window);
+  void FlushAll();
+
+  // The engine sets lines per folder and per file: the widgets take them only when the
+  // event loop is about to run, so a label is laid out once per turn, not once per file.
+  struct Pending {
+    std::array<std::string, 5> Lines;  // Lines[1]..Lines[4]
+    unsigned DirtyLines = 0;           // bit n: line n changed
+    int Meter = 0;
+    bool MeterDirty = false;
+  };
+
+  static constexpr std::chrono::milliseconds kRefresh{100};
+
   EventDrain drain_;
+  EventDrain::Clock::time_point lastRefresh_{};
+  std::array<Pending, kProgressWindowCount> pending_;
   RunGuard guard_;
   HintFilter hints_;
   std::array<std::unique_ptr<ProgressForm>, kProgressWindowCount> windows_;

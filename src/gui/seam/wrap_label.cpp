@@ -1,6 +1,7 @@
 #include "gui/seam/wrap_label.h"
 
 #include <QPainter>
+#include <QTextOption>
 #include <algorithm>
 
 namespace nvk::gui {
@@ -26,7 +27,10 @@ void WrapLabel::paintEvent(QPaintEvent*) {
   const QRect area = contentsRect();
   // Text beyond the label's lines is clipped, never drawn over the next control.
   painter.setClipRect(area);
-  painter.drawText(area, static_cast<int>(alignment()) | Qt::TextWrapAnywhere, text());
+  // Breaks at a blank where one fits, else anywhere.
+  QTextOption option(alignment());
+  option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+  painter.drawText(QRectF(area), text(), option);
 }
 
 }  // namespace nvk::gui

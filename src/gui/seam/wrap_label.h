@@ -1,4 +1,4 @@
-// A label for paths: it wraps anywhere, not only at blanks, so a long path without
+// A label for paths: it wraps at blanks and, where none fits, anywhere, so a long path without
 // blanks still shows on its lines instead of being cut or widening the window.
 #pragma once
 

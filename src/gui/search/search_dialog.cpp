@@ -20,6 +20,7 @@
 #include "gui/search/qt_strings.h"
 #include "gui/shell/main_window_windows.h"
 #include "platform/date_time.h"
+#include "platform/drive_map.h"
 #include "services/drive_table.h"
 #include "services/messages.h"
 
@@ -40,6 +41,9 @@ char OnlyChecked(const DriveBoxes& boxes) {
 }
 
 // The date field shows "dd/mm/yyyy"; the engine counts its positions without separators.
+// How long opening the dialog waits for the mount table.
+constexpr int kDriveMapWaitMs = 250;
+
 int DateFieldPosition(int enginePos) {
   return enginePos + (enginePos >= 2 ? 1 : 0) + (enginePos >= 4 ? 1 : 0);
 }
@@ -75,7 +79,8 @@ TDlgSearch::TDlgSearch(QWidget* parent) : QDialog(parent) {
 void TDlgSearch::Prepare(TFunc& func, bool showBack, RecordStore& store) {
   func_ = &func;
   store_ = &store;
-  // The drive table comes from the drive map: no drive root is touched here.
+  // New drives show up; a mount that does not answer at once leaves the map as it was.
+  (void)RefreshDriveMap(kDriveMapWaitMs);
   BuildDriveTable();
   func.LoadParameters(store, Now());
   setWindowTitle(ToQ(func.DialogTitle));
@@ -85,6 +90,10 @@ void TDlgSearch::Prepare(TFunc& func, bool showBack, RecordStore& store) {
   extNoExt_->setVisible(byName);
   ShowBlocks();
   status_->clear();
+  // Typing starts in the page's first field.
+  QLineEdit* first = EasyActive() ? fName_ : include_.Edit;
+  first->setFocus();
+  first->selectAll();
 }
 
 int TDlgSearch::Run(TFunc& func, bool showBack, RecordStore& store) {

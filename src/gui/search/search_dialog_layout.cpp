@@ -82,12 +82,12 @@ QWidget* TDlgSearch::BuildToolBar() {
       ToolButton(bar, "BtnFine", QStyle::SP_DialogCloseButton, "Close window|Close window");
   back_ = ToolButton(bar, "Back", QStyle::SP_ArrowBack, "Show previous window");
   auto* save = ToolButton(bar, "SpeedButton5", QStyle::SP_DialogSaveButton,
-                          "Save Search Parameters|Load Search Parameters");
+                          "Save Search Parameters|Save Search Parameters");
   auto* load = ToolButton(bar, "SpeedButton6", QStyle::SP_DialogOpenButton,
                           "Load Search Parameters|Load Search Parameters");
-  auto* erase = ToolButton(bar, "SpeedButton7", QStyle::SP_DialogResetButton,
+  auto* erase = ToolButton(bar, "SpeedButton7", QStyle::SP_LineEditClearButton,
                            "Erase all entries|Erase all entries");
-  auto* help = ToolButton(bar, "BtnHilfe", QStyle::SP_DialogHelpButton, "Help|Help");
+  auto* help = ToolButton(bar, "BtnHilfe", QStyle::SP_MessageBoxQuestion, "Help|Help");
   auto* search = Named(new QPushButton("&Search!", bar), "BtnSearch");
   search->setDefault(true);
   search->setAutoDefault(true);
@@ -120,6 +120,7 @@ QWidget* TDlgSearch::BuildDriveGroup(DriveGroup& group, const char* prefix,
     group.Boxes[static_cast<std::size_t>(i)] = cb;
     grid->addWidget(cb, i / 13, i % 13);
   }
+  grid->setColumnStretch(13, 1);
   outer->addLayout(grid, 1);
   auto* buttons = new QVBoxLayout;
   auto* all = ToolButton(box, defaultsName, QStyle::SP_DriveHDIcon,

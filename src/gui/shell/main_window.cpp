@@ -191,6 +191,10 @@ void TMainForm::Exit() {
 }
 
 void TMainForm::closeEvent(QCloseEvent* event) {
+  if (closeGuard_ && closeGuard_(this)) {
+    event->ignore();
+    return;
+  }
   event->accept();
   emit Closed();
 }

@@ -37,6 +37,9 @@ class TMainForm : public QMainWindow {
   explicit TMainForm(QWidget* parent = nullptr);
 
   void SetCommands(MainFormCommands commands);
+  // Asked before the window closes: true puts the close off (a run is active; the window
+  // is closed again when it has ended).
+  void SetCloseGuard(std::function<bool(QWidget*)> guard) { closeGuard_ = std::move(guard); }
   // Starts TimerFunc: one tick after 100 ms.
   void EnableTimer();
   // Lets pending events run, then closes the window, which ends the program.
@@ -66,6 +69,7 @@ class TMainForm : public QMainWindow {
   void TimerTick();
 
   MainFormCommands commands_;
+  std::function<bool(QWidget*)> closeGuard_;
   std::vector<Binding> bindings_;
   QLabel* title_ = nullptr;
   QStatusBar* status_ = nullptr;

@@ -34,40 +34,57 @@ bool SearchCycles::CanSync() const {
 }
 
 void SearchCycles::FileSearch() {
-  TFind& find = Ensure(functions_.Find);
-  BeginCycle(find, ResultList());
-  Cycle(find);
+  Once([this] {
+    TFind& find = Ensure(functions_.Find);
+    BeginCycle(find, ResultList());
+    Cycle(find);
+  });
 }
 
 void SearchCycles::Same() {
-  TSame& same = Ensure(functions_.Same);
-  BeginCycle(same, ResultList());
-  Cycle(same);
+  Once([this] {
+    TSame& same = Ensure(functions_.Same);
+    BeginCycle(same, ResultList());
+    Cycle(same);
+  });
 }
 
 void SearchCycles::Double() {
-  TDouble& dbl = Ensure(functions_.Double);
-  BeginCycle(dbl, ResultList());
-  Cycle(dbl);
+  Once([this] {
+    TDouble& dbl = Ensure(functions_.Double);
+    BeginCycle(dbl, ResultList());
+    Cycle(dbl);
+  });
 }
 
 void SearchCycles::Sync() {
-  TAbgleich& sync = Ensure(functions_.Sync);
-  BeginCycle(sync, [this](TFunc& f) { windows_.SyncWindow(&main_, static_cast<TAbgleich&>(f)); });
-  Cycle(sync);
+  Once([this] {
+    TAbgleich& sync = Ensure(functions_.Sync);
+    BeginCycle(sync, [this](TFunc& f) { windows_.SyncWindow(&main_, static_cast<TAbgleich&>(f)); });
+    Cycle(sync);
+  });
 }
 
 void SearchCycles::TextSearch() {
-  TText& text = Ensure(functions_.Text);
-  BeginCycle(text, ResultList());
-  main_.hide();
-  while (windows_.TextDialog(&main_, text) == kDialogOk) {
-    const int answer = windows_.SearchDialog(&main_, text, true);
-    if (answer == kDialogBack) continue;
-    if (answer != kDialogOk) break;
-    (void)ExecuteRun(text);
-  }
-  main_.show();
+  Once([this] {
+    TText& text = Ensure(functions_.Text);
+    BeginCycle(text, ResultList());
+    main_.hide();
+    while (windows_.TextDialog(&main_, text) == kDialogOk) {
+      const int answer = windows_.SearchDialog(&main_, text, true);
+      if (answer == kDialogBack) continue;
+      if (answer != kDialogOk) break;
+      (void)ExecuteRun(text);
+    }
+    main_.show();
+  });
+}
+
+void SearchCycles::Once(const std::function<void()>& cycle) {
+  if (running_) return;
+  running_ = true;
+  cycle();
+  running_ = false;
 }
 
 void SearchCycles::BeginCycle(TFunc& func, std::function<void(TFunc&)> showList) {

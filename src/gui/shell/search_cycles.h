@@ -27,6 +27,8 @@ class SearchCycles {
   void Sync();
 
  private:
+  // Runs cycle unless one is running already (the start-up timer may fire inside one).
+  void Once(const std::function<void()>& cycle);
   void Cycle(TFunc& func);
   void BeginCycle(TFunc& func, std::function<void(TFunc&)> showList);
   std::function<void(TFunc&)> ResultList();
@@ -34,6 +36,7 @@ class SearchCycles {
   QWidget& main_;
   SearchFunctions& functions_;
   MainWindowWindows windows_;
+  bool running_ = false;
 };
 
 }  // namespace nvk::gui

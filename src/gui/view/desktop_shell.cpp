@@ -1,5 +1,7 @@
 #include "gui/view/desktop_shell.h"
 
+#include "gui/view/sound_player.h"
+
 #include <QMimeDatabase>
 #include <QProcess>
 #include <QStringList>
@@ -48,8 +50,8 @@ bool DesktopShell::Start(const std::string& program, const std::vector<std::stri
                                  QString::fromStdString(folder));
 }
 
-void DesktopShell::PlaySound(const std::string&) {
-  // No sound output is built in: the file goes on to the desktop's program.
+void DesktopShell::PlaySound(const std::string& linuxPath) {
+  PlayWave(linuxPath);
 }
 
 DesktopShell& Shell() {

@@ -4,7 +4,9 @@
 #include <QCloseEvent>
 #include <QFileDialog>
 #include <QFontDialog>
+#include <QGuiApplication>
 #include <QMenuBar>
+#include <QScreen>
 
 #include "core/search_function.h"
 #include "gui/fonts.h"
@@ -105,7 +107,8 @@ void TDlgView::LoadSettings() {
   viewer_->SetFixedFont(font, FromColorRef(s.FontColor));
   viewer_->SetHexMode(s.HexMode != 0);
   if (s.Width > 0 && s.Height > 0) resize(s.Width, s.Height);
-  move(s.Left, s.Top);
+  // A place on a screen that is gone would hide the window.
+  if (QGuiApplication::screenAt(QPoint(s.Left + 20, s.Top + 20))) move(s.Left, s.Top);
 }
 
 void TDlgView::StoreSettings() {

@@ -67,6 +67,7 @@ ViewerWidget::ViewerWidget(QWidget* parent) : QAbstractScrollArea(parent) {
 bool ViewerWidget::OpenFile(const std::string& linuxPath) {
   fileName_ = linuxPath;
   const bool ok = doc_.Open(linuxPath);
+  lastPageTop_ = -1;
   top_ = hScroll_ = caret_ = anchor_ = 0;
   SyncScrollBars();
   viewport()->update();
@@ -192,9 +193,18 @@ void ViewerWidget::SelectLine(std::int64_t line, std::int64_t lastColumn) {
 }
 
 void ViewerWidget::ScrollToEnd() {
+  SetTop(LastPageTop());
+}
+
+std::int64_t ViewerWidget::LastPageTop() const {
+  if (lastPageTop_ >= 0 && lastPageRows_ == VisibleRows() && lastPageHex_ == hexMode_)
+    return lastPageTop_;
   std::int64_t top = RowStart(doc_.Size());
-  for (int i = 1; i < VisibleRows(); ++i) top = PrevRow(top);
-  SetTop(top);
+  for (int i = 1; i < VisibleRows() && top > 0; ++i) top = PrevRow(top);
+  lastPageTop_ = top;
+  lastPageRows_ = VisibleRows();
+  lastPageHex_ = hexMode_;
+  return top;
 }
 
 void ViewerWidget::MoveCaret(std::int64_t to, bool extend) {
@@ -238,7 +248,7 @@ void ViewerWidget::EnsureCaretVisible() {
 }
 
 void ViewerWidget::SetTop(std::int64_t top) {
-  top_ = std::clamp<std::int64_t>(top, 0, std::max<std::int64_t>(doc_.Size(), 0));
+  top_ = std::clamp<std::int64_t>(top, 0, LastPageTop());
   SyncScrollBars();
   viewport()->update();
 }

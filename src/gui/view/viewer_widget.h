@@ -83,6 +83,8 @@ class ViewerWidget : public QAbstractScrollArea {
   void MoveCaret(std::int64_t to, bool extend);
   void EnsureCaretVisible();
   void SetTop(std::int64_t top);
+  // The top row that shows the end of the file on a full page.
+  std::int64_t LastPageTop() const;
   void SyncScrollBars();
   std::int64_t OffsetAt(QPoint pos);
   void PaintText(QPainter& p);
@@ -98,6 +100,11 @@ class ViewerWidget : public QAbstractScrollArea {
   std::int64_t caret_ = 0;
   std::int64_t anchor_ = 0;
   bool syncing_ = false;
+  // LastPageTop for a page height and mode: finding it may scan far back in a file
+  // with long lines, so it is kept.
+  mutable std::int64_t lastPageTop_ = -1;
+  mutable int lastPageRows_ = 0;
+  mutable bool lastPageHex_ = false;
 };
 
 }  // namespace nvk::gui

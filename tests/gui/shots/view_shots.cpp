@@ -100,20 +100,21 @@ const Registrar disks("disks_overview", [](const ShotContext& c) -> QWidget* {
   TDiskOverSettings show;
   show.ShowRemovable = show.ShowCDROM = 1;
   Store().Store(kDiskOverKey, &show, sizeof show);
-  return new gui::TDlgDiskOver(nullptr, Store(), flags, [](char letter) -> DriveSpace {
-    switch (letter) {
-      case 'C':
-        return {512LL << 30, 21LL << 30, "SYSTEM"};
-      case 'D':
-        return {32LL << 30, 30LL << 30, "USB STICK"};
-      case 'E':
-        return {0, 0, ""};
-      case 'F':
-        return {4LL << 40, 1LL << 40, "nas-backup"};
-      default:
-        return {8LL << 30, 7LL << 30, ""};
-    }
-  });
+  return new gui::TDlgDiskOver(nullptr, Store(), flags,
+                               [](const DriveMapping& drive) -> DriveSpace {
+                                 switch (drive.Letter) {
+                                   case 'C':
+                                     return {512LL << 30, 21LL << 30, "SYSTEM"};
+                                   case 'D':
+                                     return {32LL << 30, 30LL << 30, "USB STICK"};
+                                   case 'E':
+                                     return {0, 0, ""};
+                                   case 'F':
+                                     return {4LL << 40, 1LL << 40, "nas-backup"};
+                                   default:
+                                     return {8LL << 30, 7LL << 30, ""};
+                                 }
+                               });
 });
 
 }  // namespace
