@@ -54,7 +54,8 @@ TEST_F(ListFilesDialogsTest, SaveAsTextThenInOwnFormatAndLoadItBack) {
   ASSERT_GE(text.size(), 15u);
   EXPECT_EQ(text[3], "Norvalek 2.80");
   EXPECT_EQ(text[6], "Found Files");
-  EXPECT_EQ(text[10], " report.txt  ;       1'234;02/05/2024 12:00;A   ;C:\\DOCS\\");
+  EXPECT_EQ(text[10],
+            " report.txt  ;       1'234;02/05/2024 12:00;A   ;" + tree.path("c") + "/DOCS/");
   EXPECT_EQ(text[11].substr(0, 9), "-gone.txt");
 
   AnswerSave(tree.path("c/lists/out.nvk"), "RBLDFormat");
@@ -85,7 +86,7 @@ TEST_F(ListFilesDialogsTest, SaveAsTextThenInOwnFormatAndLoadItBack) {
   EXPECT_EQ(functions.Find->GetKind(1), rkDeleted);
   EXPECT_EQ(CurrentFunc, functions.Find.get());
   TLoadListState loadState = LoadLoadListState(store);
-  EXPECT_EQ(loadState.LastName.str(), "C:\\lists\\out.nvk");
+  EXPECT_EQ(loadState.LastName.str(), tree.path("c/lists/out.nvk"));
 }
 
 TEST_F(ListFilesDialogsTest, SaveDialogRulesAndMessages) {
