@@ -116,6 +116,17 @@ void BenchLongList(int rows, const std::string& dir) {
   });
   if (!loaded) std::exit(1);
   Line("load list file", Ms(t));
+  {
+    // Qt's one-time costs (fonts, styles, the backing store) are paid by a first window
+    // on a short list, so that the figures below belong to the long list.
+    nvk::TFind small;
+    Fill(small, 10, 4);
+    nvk::gui::TDlgList warm(nullptr, small, store, {});
+    warm.resize(900, 600);
+    warm.show();
+    QApplication::processEvents();
+  }
+  QApplication::processEvents();
   const long long before = RssBytes();
 
   t = Clock::now();

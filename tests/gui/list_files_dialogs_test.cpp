@@ -86,7 +86,7 @@ TEST_F(ListFilesDialogsTest, SaveAsTextThenInOwnFormatAndLoadItBack) {
   EXPECT_EQ(functions.Find->GetKind(1), rkDeleted);
   EXPECT_EQ(CurrentFunc, functions.Find.get());
   TLoadListState loadState = LoadLoadListState(store);
-  EXPECT_EQ(loadState.LastName.str(), "C:\\lists\\out.nvk");
+  EXPECT_EQ(loadState.LastName.str(), tree.path("c/lists/out.nvk"));
 }
 
 TEST_F(ListFilesDialogsTest, SaveDialogRulesAndMessages) {

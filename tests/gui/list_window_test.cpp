@@ -1,10 +1,12 @@
 #include <QAction>
 #include <QCheckBox>
-#include <QPushButton>
-#include <QRadioButton>
 #include <QHeaderView>
 #include <QLabel>
 #include <QMenu>
+#include <QPainter>
+#include <QPixmap>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QToolBar>
 
 #include "gui/list/list_colours.h"
@@ -12,6 +14,7 @@
 #include "modal.h"
 #include "searches/double_search.h"
 #include "searches/same_search.h"
+#include "searches/text_search.h"
 
 namespace nvk::test {
 namespace {
@@ -218,20 +221,23 @@ TEST_F(ListWindowTest, EntryActionsGoToTheProgramsHooks) {
   AddRow(find, Row("setup.exe", "C:\\P\\"));
   AddRow(find, Row("photo.jpg", "C:\\P\\"));
   AddRow(find, Row("gone.txt", "C:\\P\\", 0, 0, rkDeleted));
+  AddRow(find, Row("notes.txt", "C:\\P\\"));
   std::vector<std::string> calls;
   gui::ListFileActions actions;
   actions.Open = [&](QWidget*, const std::string& p) { calls.push_back("open " + p); };
   actions.Start = [&](QWidget*, const std::string& p) { calls.push_back("start " + p); };
   actions.Viewer = [&](QWidget*, const std::string& p) { calls.push_back("viewer " + p); };
   actions.Preview = [&](QWidget*, const std::string& p) { calls.push_back("preview " + p); };
+  actions.OpenPlaying = [&](QWidget*, const std::string& p) { calls.push_back("play " + p); };
   Open(find, actions);
   QTest::mouseDClick(List().viewport(), Qt::LeftButton, {}, RowPoint(0));
   List().SetItemIndex(1);
   window->ViewFile();
   window->BrowseFile();
   QTest::mouseDClick(List().viewport(), Qt::LeftButton, {}, RowPoint(2));
+  QTest::mouseDClick(List().viewport(), Qt::LeftButton, {}, RowPoint(3));
   EXPECT_EQ(calls, (std::vector<std::string>{"start C:\\P\\setup.exe", "open C:\\P\\photo.jpg",
-                                             "preview C:\\P\\photo.jpg"}));
+                                             "preview C:\\P\\photo.jpg", "play C:\\P\\notes.txt"}));
   window.reset();
   Open(find);  // no hooks: the commands are disabled
   EXPECT_FALSE(window->findChild<QAction*>("View1")->isEnabled());
@@ -263,6 +269,82 @@ TEST_F(ListWindowTest, SettingsAreStoredOnHidingAndDateFormsApply) {
   Open(find);  // a new window starts from the stored block
   EXPECT_EQ(List().ColumnWidth(0), 222);
   EXPECT_EQ(Cell(0, 3), "15/11/2002");
+}
+
+}  // namespace
+}  // namespace nvk::test
+
+namespace nvk::test {
+namespace {
+
+TEST_F(ListWindowTest, KeysOpenTheirCommandsAndEscapeCloses) {
+  FillRows(find, 3);
+  Open(find);
+  ASSERT_TRUE(List().SelectRows(0, 1));
+  struct Case {
+    int key;
+    Qt::KeyboardModifiers mods;
+    const char* dialog;
+  } cases[] = {
+      {Qt::Key_Delete, Qt::NoModifier, "DlgDelFiles"}, {Qt::Key_F5, Qt::NoModifier, "DlgCopyFiles"},
+      {Qt::Key_F6, Qt::NoModifier, "DlgMoveFiles"},    {Qt::Key_F8, Qt::NoModifier, "DlgDelFiles"},
+      {Qt::Key_F12, Qt::NoModifier, "DlgSaveList"},
+  };
+  for (const Case& c : cases) {
+    // Offscreen, the window is not made active again when a dialog closes.
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    List().setFocus();
+    QString opened;
+    WhenModal([&](QWidget* w) {
+      opened = w->objectName();
+      static_cast<QDialog*>(w)->reject();
+    });
+    QTest::keyClick(&List(), static_cast<Qt::Key>(c.key), c.mods);
+    EXPECT_EQ(opened, c.dialog) << c.key;
+  }
+  EXPECT_TRUE(window->isVisible());
+  QTest::keyClick(&List(), Qt::Key_Escape);
+  EXPECT_FALSE(window->isVisible());
+}
+
+}  // namespace
+}  // namespace nvk::test
+
+namespace nvk::test {
+namespace {
+
+TEST_F(ListWindowTest, TextLinesAreDrawnAcrossTheRowAndWidenTheList) {
+  TText text;
+  const std::string longLine = "    7: " + std::string(110, 'w');
+  auto add = [&](std::uint8_t kind, const std::string& line) {
+    TTextResultRec r{};
+    r.Kind = kind;
+    r.Name = "a.txt";
+    r.Folder = "C:\\";
+    r.Line = line;
+    r.Colour = kind == rkTextLine ? clRed : clBlack;
+    ASSERT_TRUE(text.TextList().Add(&r));
+  };
+  add(rkFile, "");
+  add(rkTextLine, longLine);
+  Open(text);
+  EXPECT_EQ(List().horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+  QPixmap canvas(10, 10);
+  QPainter painter(&canvas);
+  bool drawDefault = true;
+  List().OnDrawItem(painter, drawDefault, 1, QRect(0, 0, 10, 10));
+  EXPECT_FALSE(drawDefault);
+  drawDefault = true;
+  List().OnDrawItem(painter, drawDefault, 0, QRect(0, 0, 10, 10));
+  EXPECT_TRUE(drawDefault);  // the file row is painted cell by cell
+  QApplication::processEvents();
+  const int lineWidth = painter.fontMetrics().horizontalAdvance(QString::fromStdString(longLine));
+  EXPECT_GE(List().TotalWidth(), lineWidth);
+  // Fitting the columns again keeps the line reachable.
+  window->resize(window->width() + 40, window->height());
+  QApplication::processEvents();
+  EXPECT_GE(List().TotalWidth(), lineWidth);
 }
 
 }  // namespace

@@ -11,6 +11,8 @@ namespace nvk::gui {
 
 struct ListFileActions {
   std::function<void(QWidget*, const std::string&winPath)> Open, Start, Viewer, Preview;
+  // Opening by double-click, where sounds play; empty: Open.
+  std::function<void(QWidget*, const std::string& winPath)> OpenPlaying;
 };
 
 }  // namespace nvk::gui

@@ -132,13 +132,8 @@ TFunc* TDlgLoadList::Adopt(std::unique_ptr<TFunc> loaded) {
 }
 
 void TDlgLoadList::Load() {
-  const std::optional<std::string> name = OwnFileToEngine(EFile->currentText());
-  if (!name) {
-    InfoText(NoDriveMessage(EFile->currentText()).toStdString());
-    EFile->setFocus();
-    return;
-  }
-  LoadListOutcome out = LoadListDialogLoad(*name, MakeFunction);
+  const std::string name = OwnFileName(EFile->currentText());
+  LoadListOutcome out = LoadListDialogLoad(name, MakeFunction, FolderPart(state_.LastName.view()));
   if (!out.Decision.Ok) {
     if (out.Decision.Message >= 0) InfoMsg(out.Decision.Message);
     if (out.Decision.Clear) EFile->setEditText(QString());
@@ -153,8 +148,7 @@ void TDlgLoadList::Load() {
 }
 
 void TDlgLoadList::done(int result) {
-  const std::optional<std::string> name = OwnFileToEngine(EFile->currentText());
-  if (name) CloseLoadListDialog(*name, state_, store_);
+  CloseLoadListDialog(OwnFileName(EFile->currentText()), state_, store_);
   QDialog::done(result);
 }
 

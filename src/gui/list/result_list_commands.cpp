@@ -62,19 +62,19 @@ void TDlgList::DeleteFiles() {
   VLB->Invalidate();
 }
 
-void TDlgList::CallAction(const std::function<void(QWidget*, const std::string&)>& action) {
-  const std::int32_t row = VLB->ItemIndex();
+void TDlgList::CallAction(const std::function<void(QWidget*, const std::string&)>& action,
+                          std::int32_t row) {
   RecordFields f;
   if (!action || row < 0 || !func_.GetRecordFields(row, f)) return;
   action(this, JoinPath(f.Folder, f.Name));
 }
 
 void TDlgList::ViewFile() {
-  CallAction(actions_.Open);
+  CallAction(actions_.Open, VLB->ItemIndex());
 }
 
 void TDlgList::ExecuteFile() {
-  CallAction(actions_.Start);
+  CallAction(actions_.Start, VLB->ItemIndex());
 }
 
 void TDlgList::BrowseFile() {
@@ -82,8 +82,8 @@ void TDlgList::BrowseFile() {
   RecordFields f;
   if (row < 0 || !func_.GetRecordFields(row, f)) return;
   const EntryAction action = BrowseAction(func_.GetKind(row), f.Name);
-  if (action == EntryAction::Preview) CallAction(actions_.Preview);
-  if (action == EntryAction::Viewer) CallAction(actions_.Viewer);
+  if (action == EntryAction::Preview) CallAction(actions_.Preview, row);
+  if (action == EntryAction::Viewer) CallAction(actions_.Viewer, row);
 }
 
 void TDlgList::SaveList() {

@@ -88,7 +88,11 @@ QAction* TDlgList::AddCommand(QMenu* menu, const char* name, const QString& text
   a->setObjectName(QString::fromLatin1(name));
   a->setStatusTip(hint);
   a->setToolTip(hint);
-  if (!shortcut.isEmpty()) a->setShortcut(shortcut);
+  if (!shortcut.isEmpty()) {
+    a->setShortcut(shortcut);
+    // The window holds the action too, so its key works wherever the focus is in it.
+    addAction(a);
+  }
   connect(a, &QAction::triggered, this, [this, slot] { (this->*slot)(); });
   return a;
 }
@@ -237,8 +241,9 @@ void TDlgList::WireList() {
     RecordFields f;
     if (!func_.GetRecordFields(row, f)) return;
     const EntryAction action = DoubleClickAction(func_.GetKind(row), f.Name);
-    if (action == EntryAction::Start) CallAction(actions_.Start);
-    if (action == EntryAction::Open) CallAction(actions_.Open);
+    if (action == EntryAction::Start) CallAction(actions_.Start, row);
+    if (action == EntryAction::Open)
+      CallAction(actions_.OpenPlaying ? actions_.OpenPlaying : actions_.Open, row);
   };
   VLB->OnKeyDown = [this](QKeyEvent* e) {
     if (e->key() == Qt::Key_Delete && e->modifiers() == Qt::NoModifier) {
@@ -322,10 +327,10 @@ void TDlgList::DrawItem(QPainter& painter, bool& drawDefault, std::int32_t row, 
   const int width = painter.fontMetrics().horizontalAdvance(text) + 4;
   painter.drawText(rect.adjusted(2, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter, text);
   // A line wider than all columns widens the folder column, so the scroll bar reaches it.
-  const int missing = width - VLB->TotalWidth();
-  if (missing > 0)
-    QTimer::singleShot(0, this,
-                       [this, missing] { VLB->SetColumnWidth(4, VLB->ColumnWidth(4) + missing); });
+  if (width > widestLine_) {
+    widestLine_ = width;
+    if (width > VLB->TotalWidth()) QTimer::singleShot(0, this, [this] { FitListColumns(); });
+  }
 }
 
 void TDlgList::RefreshPanels() {
@@ -356,6 +361,9 @@ void TDlgList::FitListColumns() {
   std::array<int, kListColumns> widths{};
   for (int i = 0; i < kListColumns; ++i) widths[static_cast<std::size_t>(i)] = VLB->ColumnWidth(i);
   FitColumns(widths, VLB->viewport()->width());
+  int total = 0;
+  for (int w : widths) total += w;
+  if (total < widestLine_) widths[4] += widestLine_ - total;
   VLB->SetColumnWidth(4, widths[4]);
   VLB->SetColumnWidth(5, widths[5]);
 }

@@ -77,7 +77,9 @@ class TDlgList : public QDialog {
   void ScheduleSelectedPanel();
   void UpdateSelectedPanel();
   bool RequireSelection();
-  void CallAction(const std::function<void(QWidget*, const std::string&)>& action);
+  // Hands the file of row to action (nothing for rows without a file or an empty action).
+  void CallAction(const std::function<void(QWidget*, const std::string&)>& action,
+                  std::int32_t row);
   void StoreSettings();
   CellForms Forms() const;
   // Runs a bulk selection command: the count panel is updated once at the end.
@@ -91,6 +93,7 @@ class TDlgList : public QDialog {
   SortDirections directions_ = FreshSortDirections();
   bool bulk_ = false;
   bool shown_ = false;
+  int widestLine_ = 0;  // the widest text line painted so far
   QTimer selectedTimer_;
   std::int32_t fieldsRow_ = -1;
   RecordFields fields_;

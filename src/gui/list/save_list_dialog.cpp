@@ -132,12 +132,7 @@ void TDlgSaveList::Browse() {
 }
 
 void TDlgSaveList::Save() {
-  const std::optional<std::string> name = OwnFileToEngine(EFile->currentText());
-  if (!name) {
-    InfoText(NoDriveMessage(EFile->currentText()).toStdString());
-    EFile->setFocus();
-    return;
-  }
+  const std::string name = OwnFileName(EFile->currentText());
   SaveListRadios radios;
   radios.Overwrite = RBOverwrite->isChecked();
   radios.Append = RBAppend->isChecked();
@@ -145,7 +140,7 @@ void TDlgSaveList::Save() {
   radios.OwnFormat = RBLDFormat->isChecked();
   radios.TextFile = RBText->isChecked();
   const FileNameDecision d =
-      SaveListDialogSave(*name, radios, eDelim->text().toStdString(), func_, Now(), state_, store_);
+      SaveListDialogSave(name, radios, eDelim->text().toStdString(), func_, Now(), state_, store_);
   if (d.Ok) {
     accept();
     return;

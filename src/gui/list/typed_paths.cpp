@@ -14,10 +14,8 @@ QString NoDriveMessage(const QString& typed) {
   return QObject::tr("%1\rlies on no drive that Norvalek knows.").arg(typed.trimmed());
 }
 
-std::optional<std::string> OwnFileToEngine(const QString& typed) {
-  const QString t = typed.trimmed();
-  if (t.isEmpty() || !t.startsWith(QLatin1Char('/'))) return t.toStdString();
-  return ToWinPath(t.toStdString());
+std::string OwnFileName(const QString& typed) {
+  return typed.trimmed().toStdString();
 }
 
 }  // namespace nvk::gui

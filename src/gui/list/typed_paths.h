@@ -15,8 +15,8 @@ std::optional<std::string> TypedToEngine(const QString& typed);
 // The message for a path that no drive holds.
 QString NoDriveMessage(const QString& typed);
 
-// A file that a person names for the program's own use (list files): any Linux path.
-// FIXME: list files still go through the drive map until the engine opens Linux paths.
-std::optional<std::string> OwnFileToEngine(const QString& typed);
+// A file that a person names for the program's own use (list files): the engine takes any
+// Linux path as it is, so the name only loses its outer blanks.
+std::string OwnFileName(const QString& typed);
 
 }  // namespace nvk::gui
