@@ -19,12 +19,12 @@
 #include <vector>
 
 #include "core/file_search.h"
-#include "core/options_record.h"
 #include "core/record_store.h"
 #include "core/search_run.h"
 #include "gui/seam/qt_ui.h"
 #include "platform/drive_map.h"
 #include "services/drive_table.h"
+#include "services/options_record.h"
 #include "services/user_abort.h"
 
 namespace {

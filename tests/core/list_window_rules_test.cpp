@@ -4,7 +4,6 @@
 #include "core/list_auto_select.h"
 #include "core/list_cells.h"
 #include "core/list_column_sort.h"
-#include "core/list_entry_actions.h"
 #include "core/list_window_settings.h"
 #include "core/memory_store.h"
 #include "searches/double_search.h"
@@ -54,27 +53,6 @@ TEST(ListCellsTest, ZipMembersAndLocationLine) {
   EXPECT_EQ(LocationLine(rkSeparator, "/d/"), "");
   EXPECT_EQ(LocationLine(rkDeleted, "/d/"), std::nullopt);
   EXPECT_EQ(LocationLine(rkFolder, "/d/"), std::nullopt);
-}
-
-TEST(ListEntryActionsTest, DoubleClickAndViewerChoices) {
-  struct Case {
-    std::uint8_t kind;
-    const char* name;
-    EntryAction dbl, browse;
-  } cases[] = {
-      {rkFile, "setup.exe", EntryAction::Start, EntryAction::Viewer},
-      {rkFile, "run.VBS", EntryAction::Start, EntryAction::Viewer},
-      {rkFile, "report.doc", EntryAction::Open, EntryAction::Viewer},
-      {rkFile, "image.pcx", EntryAction::Open, EntryAction::Preview},
-      {rkZipMember, "a.jpg", EntryAction::Open, EntryAction::Preview},
-      {rkDeleted, "setup.exe", EntryAction::None, EntryAction::None},
-      {rkFolder, "dir.exe", EntryAction::None, EntryAction::None},
-      {rkFile, "noext", EntryAction::Open, EntryAction::Viewer},
-  };
-  for (const Case& c : cases) {
-    EXPECT_EQ(DoubleClickAction(c.kind, c.name), c.dbl) << c.name;
-    EXPECT_EQ(BrowseAction(c.kind, c.name), c.browse) << c.name;
-  }
 }
 
 TEST(ListSettingsTest, DefaultsAndRoundTrip) {

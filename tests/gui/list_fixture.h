@@ -9,9 +9,9 @@
 
 #include "core/file_search.h"
 #include "core/memory_store.h"
-#include "core/options_record.h"
 #include "gui/list/result_list_window.h"
 #include "services/messages.h"
+#include "services/options_record.h"
 #include "support/list_rows.h"
 #include "support/scripted_ui.h"
 #include "support/temp_tree.h"

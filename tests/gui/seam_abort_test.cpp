@@ -9,12 +9,12 @@
 
 #include "core/file_search.h"
 #include "core/memory_store.h"
-#include "core/options_record.h"
 #include "core/search_run.h"
 #include "gui/modal.h"
 #include "gui/seam/progress_form.h"
 #include "gui/seam/qt_ui.h"
 #include "services/messages.h"
+#include "services/options_record.h"
 #include "services/user_abort.h"
 #include "support/temp_tree.h"
 

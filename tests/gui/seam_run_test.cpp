@@ -10,11 +10,11 @@
 #include <QVBoxLayout>
 #include <chrono>
 
-#include "core/options_record.h"
 #include "gui/modal.h"
 #include "gui/seam/event_drain.h"
 #include "gui/seam/progress_form.h"
 #include "gui/seam/qt_ui.h"
+#include "services/options_record.h"
 #include "services/user_abort.h"
 
 namespace nvk {

@@ -8,11 +8,11 @@
 #include <QTest>
 #include <memory>
 
-#include "core/options_record.h"
 #include "gui/modal.h"
 #include "gui/search_fixture.h"
 #include "gui/shell/program.h"
 #include "services/messages.h"
+#include "services/options_record.h"
 #include "support/scripted_ui.h"
 #include "support/temp_tree.h"
 

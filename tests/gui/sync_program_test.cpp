@@ -7,13 +7,13 @@
 #include <QTest>
 #include <memory>
 
-#include "core/options_record.h"
 #include "gui/modal.h"
 #include "gui/search_fixture.h"
 #include "gui/shell/program.h"
 #include "gui/shell/program_windows.h"
 #include "gui/sync/sync_window.h"
 #include "services/messages.h"
+#include "services/options_record.h"
 #include "support/scripted_ui.h"
 #include "support/temp_tree.h"
 

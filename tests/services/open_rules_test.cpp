@@ -44,6 +44,9 @@ TEST(OpenRules, DoubleClickAndBrowseByRowKind) {
       {3, "gone.txt", DoubleClickAction::Ignore, BrowseAction::Ignore},
       {6, "folder", DoubleClickAction::Ignore, BrowseAction::Ignore},
       {2, "line.txt", DoubleClickAction::Open, BrowseAction::Ignore},
+      {0, "run.VBS", DoubleClickAction::Start, BrowseAction::Viewer},
+      {7, "a.jpg", DoubleClickAction::Open, BrowseAction::Picture},
+      {0, "noext", DoubleClickAction::Open, BrowseAction::Viewer},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(DoubleClickFor(c.kind, c.name), c.click) << c.name;

@@ -5,15 +5,16 @@
 #include "core/copy_files.h"
 #include "core/file_operation.h"
 #include "core/list_auto_select.h"
-#include "core/list_entry_actions.h"
 #include "gui/list/copy_files_dialog.h"
 #include "gui/list/delete_files_dialog.h"
 #include "gui/list/file_date_size_dialog.h"
 #include "gui/list/list_colours.h"
+#include "gui/list/list_entry_paths.h"
 #include "gui/list/list_printer.h"
 #include "gui/list/result_list_window.h"
 #include "gui/list/save_list_dialog.h"
 #include "services/messages.h"
+#include "services/open_rules.h"
 #include "services/progress.h"
 
 namespace nvk::gui {
@@ -66,7 +67,12 @@ void TDlgList::CallAction(const std::function<void(QWidget*, const std::string&)
                           std::int32_t row) {
   RecordFields f;
   if (!action || row < 0 || !func_.GetRecordFields(row, f)) return;
-  action(this, JoinPath(f.Folder, f.Name));
+  const std::optional<std::string> path = EntryActionPath(f);
+  if (!path) {
+    ErrorText("The archive member " + EntryRuleName(f) + " cannot be read.");
+    return;
+  }
+  action(this, *path);
 }
 
 void TDlgList::ViewFile() {
@@ -81,9 +87,9 @@ void TDlgList::BrowseFile() {
   const std::int32_t row = VLB->ItemIndex();
   RecordFields f;
   if (row < 0 || !func_.GetRecordFields(row, f)) return;
-  const EntryAction action = BrowseAction(func_.GetKind(row), f.Name);
-  if (action == EntryAction::Preview) CallAction(actions_.Preview, row);
-  if (action == EntryAction::Viewer) CallAction(actions_.Viewer, row);
+  const BrowseAction action = BrowseFor(func_.GetKind(row), EntryRuleName(f));
+  if (action == BrowseAction::Picture) CallAction(actions_.Preview, row);
+  if (action == BrowseAction::Viewer) CallAction(actions_.Viewer, row);
 }
 
 void TDlgList::SaveList() {

@@ -10,12 +10,13 @@
 #include <QStyle>
 #include <QVBoxLayout>
 
-#include "core/list_entry_actions.h"
 #include "core/list_file_format.h"
 #include "gui/fonts.h"
 #include "gui/help_request.h"
 #include "gui/list/list_colours.h"
+#include "gui/list/list_entry_paths.h"
 #include "platform/paths.h"
+#include "services/open_rules.h"
 
 namespace nvk::gui {
 
@@ -240,9 +241,9 @@ void TDlgList::WireList() {
   VLB->OnDblClick = [this](std::int32_t row) {
     RecordFields f;
     if (!func_.GetRecordFields(row, f)) return;
-    const EntryAction action = DoubleClickAction(func_.GetKind(row), f.Name);
-    if (action == EntryAction::Start) CallAction(actions_.Start, row);
-    if (action == EntryAction::Open)
+    const DoubleClickAction action = DoubleClickFor(func_.GetKind(row), EntryRuleName(f));
+    if (action == DoubleClickAction::Start) CallAction(actions_.Start, row);
+    if (action == DoubleClickAction::Open)
       CallAction(actions_.OpenPlaying ? actions_.OpenPlaying : actions_.Open, row);
   };
   VLB->OnKeyDown = [this](QKeyEvent* e) {

@@ -3,8 +3,8 @@
 
 #include <QDialog>
 
-#include "core/options_record.h"
 #include "core/record_store.h"
+#include "services/options_record.h"
 
 class QCheckBox;
 class QTabWidget;

@@ -4,6 +4,7 @@
 #include "gui/list/list_windows.h"
 #include "gui/search/search_windows.h"
 #include "gui/sync/sync_windows.h"
+#include "gui/view/open_entry.h"
 #include "gui/view/view_windows.h"
 
 namespace nvk::gui {
@@ -14,6 +15,9 @@ namespace {
 ListFileActions EntryActions(RecordStore& store) {
   ListFileActions a;
   a.Open = [&store](QWidget* p, const std::string& f) { OpenEntry(p, f, store); };
+  a.OpenPlaying = [&store](QWidget* p, const std::string& f) {
+    OpenEntry(p, f, Sounds::Play, store);
+  };
   a.Start = [&store](QWidget* p, const std::string& f) { StartEntry(p, f, store); };
   a.Viewer = [&store](QWidget* p, const std::string& f) { ShowFileViewer(p, f, store); };
   a.Preview = [&store](QWidget* p, const std::string& f) { ShowPicture(p, f, store); };

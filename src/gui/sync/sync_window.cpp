@@ -13,7 +13,6 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
-#include "core/list_entry_actions.h"
 #include "gui/fonts.h"
 #include "gui/help_request.h"
 #include "gui/list/list_colours.h"
@@ -22,6 +21,7 @@
 #include "platform/ui_seam.h"
 #include "searches/sync_log.h"
 #include "services/formatting.h"
+#include "services/open_rules.h"
 
 namespace nvk::gui {
 
@@ -385,7 +385,7 @@ void TDlgAbgleich::ShowFile() {
   SyncRowFields f;
   if (!sync_.GetRowFields(VLB->ItemIndex(), f)) return;
   const std::string winPath = f.Folder + f.Name;
-  if (BrowseAction(rkFile, f.Name) == EntryAction::Preview) {
+  if (BrowseFor(rkFile, f.Name) == BrowseAction::Picture) {
     if (viewers_.Preview) viewers_.Preview(this, winPath);
     return;
   }

@@ -7,14 +7,6 @@
 
 namespace nvk::gui {
 
-std::string LinuxPathOf(const std::string& path) {
-  const bool engineForm =
-      path.size() >= 2 && path[1] == ':' &&
-      ((path[0] >= 'A' && path[0] <= 'Z') || (path[0] >= 'a' && path[0] <= 'z'));
-  if (!engineForm) return path;
-  return ToLinuxPath(path).value_or(path);
-}
-
 void ShowFileViewer(QWidget* parent, const std::string& path, nvk::RecordStore& store) {
   static QPointer<TDlgView> open;
   static ViewerSearchState search;
@@ -22,7 +14,7 @@ void ShowFileViewer(QWidget* parent, const std::string& path, nvk::RecordStore& 
     open = new TDlgView(parent, store, search);
     open->setAttribute(Qt::WA_DeleteOnClose);
   }
-  open->ShowFile(LinuxPathOf(path));
+  open->ShowFile(ShownPath(path));
   if (open->isMinimized())
     open->showNormal();
   else

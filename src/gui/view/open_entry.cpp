@@ -4,6 +4,7 @@
 #include "gui/view/desktop_shell.h"
 #include "gui/view/start_program_dialog.h"
 #include "gui/view/view_windows.h"
+#include "platform/paths.h"
 #include "services/open_rules.h"
 #include "services/zip_member_files.h"
 
@@ -20,7 +21,7 @@ std::string FolderOf(const std::string& linuxPath) {
 
 void OpenEntry(QWidget* parent, const std::string& winPath, Sounds sounds,
                nvk::RecordStore& store) {
-  const std::string path = LinuxPathOf(winPath);
+  const std::string path = ShownPath(winPath);
   const std::string ext = ExtensionOf(winPath);
   if (sounds == Sounds::Play && IsSoundFile(ext)) Shell().PlaySound(path);
   if (Shell().Open(path)) return;
@@ -35,7 +36,7 @@ void OpenEntry(QWidget* parent, const std::string& winPath, nvk::RecordStore& st
 }
 
 void StartEntry(QWidget* parent, const std::string& winPath, nvk::RecordStore&) {
-  const std::string path = LinuxPathOf(winPath);
+  const std::string path = ShownPath(winPath);
   if (!IsStartable(ExtensionOf(winPath), path)) return;
   TDlgStartPgm dialog(parent, path, FolderOf(path));
   dialog.exec();
@@ -70,7 +71,7 @@ void DoubleClickEntry(QWidget* parent, const std::string& winPath, std::uint8_t 
 }
 
 std::string ZipMemberPath(const std::string& archiveWinPath, const TZipEntryRec& member) {
-  return ExtractedZipMembers().Extract(LinuxPathOf(archiveWinPath), member).value_or("");
+  return ExtractedZipMembers().Extract(ShownPath(archiveWinPath), member).value_or("");
 }
 
 }  // namespace nvk::gui

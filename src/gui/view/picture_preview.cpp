@@ -14,6 +14,7 @@
 
 #include "gui/view/picture_loader.h"
 #include "gui/view/view_windows.h"
+#include "platform/paths.h"
 #include "platform/ui_seam.h"
 #include "services/open_rules.h"
 
@@ -132,7 +133,7 @@ void ShowPicture(QWidget* parent, const std::string& winPath, nvk::RecordStore&)
   QWidget* caller = parent ? parent->window() : nullptr;
   TDlgShowPic preview(caller);
   if (caller) caller->setEnabled(false);
-  const auto loaded = preview.Load(LinuxPathOf(winPath));
+  const auto loaded = preview.Load(ShownPath(winPath));
   if (caller) caller->setEnabled(true);
   if (loaded != TDlgShowPic::LoadResult::Shown) return;
   const bool wasVisible = caller && caller->isVisible();

@@ -8,9 +8,6 @@
 
 namespace nvk::gui {
 
-// A path in the engine's form ("C:\\DIR\\NAME") as a Linux path; other text as it is.
-std::string LinuxPathOf(const std::string& path);
-
 // Opens the file with the desktop's program, else shows it in the preview or the viewer.
 void OpenEntry(QWidget* parent, const std::string& winPath, nvk::RecordStore& store);
 // The start dialog for a program file; nothing for other files.
