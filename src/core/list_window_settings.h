@@ -22,7 +22,7 @@ struct [[gnu::packed]] TListDlgSettings {
   std::uint32_t SelColour = 0xFFFF00;
   std::uint32_t LineColour = 0x00FFFF;
   // Columns 1 to 6 (low 16 bits used); the block has room for nine.
-  std::array<std::uint32_t, 9> Widths{};
+  std::uint32_t Widths[9] = {};  // a plain array: a packed std::array is read misaligned
   std::uint8_t ExtendedSelect = 1;
   std::uint8_t DateOrder = 1;  // 1 month first, 2 day first
   std::uint8_t ShowTime = 1;

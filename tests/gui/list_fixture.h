@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QTest>
 #include <memory>
+#include <vector>
 
 #include "core/file_search.h"
 #include "core/memory_store.h"
@@ -35,6 +36,12 @@ class ListWindowTest : public ::testing::Test {
     return *window;
   }
   gui::TVListBox& List() { return *window->List(); }
+  // A search function of another kind that outlives the window showing it.
+  template <class F>
+  F& Own() {
+    owned.push_back(std::make_unique<F>());
+    return static_cast<F&>(*owned.back());
+  }
 
   // The text of a cell as the window supplies it (column from 1).
   QString Cell(std::int32_t row, int column, int state = 0) {
@@ -79,6 +86,7 @@ class ListWindowTest : public ::testing::Test {
   ScriptedUi ui;
   MemoryStore store;
   TFind find;
+  std::vector<std::unique_ptr<TFunc>> owned;
   std::unique_ptr<gui::TDlgList> window;
 };
 

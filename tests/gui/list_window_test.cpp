@@ -162,7 +162,7 @@ TEST_F(ListWindowTest, SizeHeaderSortsUpThenDownInFileListsOnly) {
   EXPECT_EQ(Cell(0, 2), "30");
 
   window.reset();
-  TDouble dbl;
+  TDouble& dbl = Own<TDouble>();
   AddRow(dbl, Row("b", "C:\\1\\", 30, 0, rkFile, 1));
   AddRow(dbl, Row("b", "C:\\2\\", 10, 0, rkFile, 1));
   Open(dbl);
@@ -171,7 +171,7 @@ TEST_F(ListWindowTest, SizeHeaderSortsUpThenDownInFileListsOnly) {
 }
 
 TEST_F(ListWindowTest, AutomaticSelectionMenuOnlyForDuplicates) {
-  TSame same;
+  TSame& same = Own<TSame>();
   AddRow(same, Row("a", "C:\\A\\", 1, MayDay(1), rkFile, 1));
   AddRow(same, Row("a", "C:\\B\\", 1, MayDay(3), rkFile, 1));
   AddRow(same, Row("a", "C:\\C\\", 1, MayDay(3), rkFile, 1));
@@ -315,7 +315,7 @@ namespace nvk::test {
 namespace {
 
 TEST_F(ListWindowTest, TextLinesAreDrawnAcrossTheRowAndWidenTheList) {
-  TText text;
+  TText& text = Own<TText>();
   const std::string longLine = "    7: " + std::string(110, 'w');
   auto add = [&](std::uint8_t kind, const std::string& line) {
     TTextResultRec r{};

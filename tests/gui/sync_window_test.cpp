@@ -89,10 +89,13 @@ class SyncWindowTest : public ::testing::Test, protected test::SyncFixture {
   // of all items are kept in popupTexts.
   void PopUp(const char* item) {
     auto pick = std::make_shared<std::function<void(int)>>();
-    *pick = [this, item, pick](int left) {
+    // The timers own the function; it holds itself weakly, or it would never be freed.
+    std::weak_ptr<std::function<void(int)>> self = pick;
+    *pick = [this, item, self](int left) {
       auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
       if (!menu) {
-        if (left > 0) QTimer::singleShot(1, [pick, left] { (*pick)(left - 1); });
+        if (auto again = self.lock(); again && left > 0)
+          QTimer::singleShot(1, [again, left] { (*again)(left - 1); });
         return;
       }
       popupTexts.clear();
