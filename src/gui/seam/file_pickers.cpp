@@ -41,16 +41,17 @@ QString StartPath(std::string_view enginePath) {
   return PathText(enginePath);
 }
 
-std::optional<std::string> RunFileDialog(QWidget* parent, const FileDialogSpec& spec,
+std::optional<std::string> RunFileDialog(QWidget* parent, const FileDialogSpec& picker,
                                          QFileDialog::AcceptMode mode) {
-  QFileDialog dialog(parent, QString::fromStdString(spec.Title), StartPath(spec.InitialPath));
+  QFileDialog dialog(parent, QString::fromStdString(picker.Title), StartPath(picker.InitialPath));
   dialog.setObjectName(QStringLiteral("FileDialog"));
   dialog.setAcceptMode(mode);
   dialog.setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile
                                                      : QFileDialog::AnyFile);
-  const QStringList filters = NameFilters(spec.Filter);
+  const QStringList filters = NameFilters(picker.Filter);
   if (!filters.isEmpty()) dialog.setNameFilters(filters);
-  if (!spec.DefaultExt.empty()) dialog.setDefaultSuffix(QString::fromStdString(spec.DefaultExt));
+  if (!picker.DefaultExt.empty())
+    dialog.setDefaultSuffix(QString::fromStdString(picker.DefaultExt));
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
   return FileChoice(dialog.selectedFiles().constFirst());
 }
@@ -72,12 +73,12 @@ std::string FileChoice(const QString& linuxPath) {
   return ToWinPath(path).value_or(path);
 }
 
-std::optional<std::string> PickOpenFile(QWidget* parent, const FileDialogSpec& spec) {
-  return RunFileDialog(parent, spec, QFileDialog::AcceptOpen);
+std::optional<std::string> PickOpenFile(QWidget* parent, const FileDialogSpec& picker) {
+  return RunFileDialog(parent, picker, QFileDialog::AcceptOpen);
 }
 
-std::optional<std::string> PickSaveFile(QWidget* parent, const FileDialogSpec& spec) {
-  return RunFileDialog(parent, spec, QFileDialog::AcceptSave);
+std::optional<std::string> PickSaveFile(QWidget* parent, const FileDialogSpec& picker) {
+  return RunFileDialog(parent, picker, QFileDialog::AcceptSave);
 }
 
 std::optional<std::string> PickFolderPath(QWidget* parent, std::string_view title,

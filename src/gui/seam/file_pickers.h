@@ -22,8 +22,8 @@ QStringList NameFilters(std::string_view filter);
 std::string FileChoice(const QString& linuxPath);
 
 // Nothing when the user cancels.
-std::optional<std::string> PickOpenFile(QWidget* parent, const FileDialogSpec& spec);
-std::optional<std::string> PickSaveFile(QWidget* parent, const FileDialogSpec& spec);
+std::optional<std::string> PickOpenFile(QWidget* parent, const FileDialogSpec& picker);
+std::optional<std::string> PickSaveFile(QWidget* parent, const FileDialogSpec& picker);
 // The chosen folder's drive path ("C:\DIR"); a folder that no drive holds is refused with
 // a message, and gives nothing.
 std::optional<std::string> PickFolderPath(QWidget* parent, std::string_view title,

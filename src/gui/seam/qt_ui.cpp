@@ -191,12 +191,12 @@ std::string QtUi::ClipboardText() {
   return QApplication::clipboard()->text().toStdString();
 }
 
-std::optional<std::string> QtUi::OpenFileName(const FileDialogSpec& spec) {
-  return PickOpenFile(Owner(), spec);
+std::optional<std::string> QtUi::OpenFileName(const FileDialogSpec& picker) {
+  return PickOpenFile(Owner(), picker);
 }
 
-std::optional<std::string> QtUi::SaveFileName(const FileDialogSpec& spec) {
-  return PickSaveFile(Owner(), spec);
+std::optional<std::string> QtUi::SaveFileName(const FileDialogSpec& picker) {
+  return PickSaveFile(Owner(), picker);
 }
 
 std::optional<std::string> QtUi::PickFolder(std::string_view title, std::string_view initial) {

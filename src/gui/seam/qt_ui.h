@@ -81,8 +81,8 @@ class QtUi : public UiSeam {
   void SetClipboardText(std::string_view text) override;
   std::string ClipboardText() override;
 
-  std::optional<std::string> OpenFileName(const FileDialogSpec& spec) override;
-  std::optional<std::string> SaveFileName(const FileDialogSpec& spec) override;
+  std::optional<std::string> OpenFileName(const FileDialogSpec& picker) override;
+  std::optional<std::string> SaveFileName(const FileDialogSpec& picker) override;
   std::optional<std::string> PickFolder(std::string_view title, std::string_view initial) override;
 
   void SetShowHints(bool on) override;

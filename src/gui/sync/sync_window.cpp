@@ -394,12 +394,12 @@ void TDlgAbgleich::ShowFile() {
 }
 
 void TDlgAbgleich::ChooseLogFile() {
-  FileDialogSpec spec;
-  spec.Title = "Protokoll";
-  spec.Filter = "Textdateien (*.TXT)|*.TXT|Alle Dateien (*.*)|*.*";
-  spec.InitialPath = "*.TXT";
-  spec.DefaultExt = "TXT";
-  const std::optional<std::string> chosen = Ui().SaveFileName(spec);
+  FileDialogSpec picker;
+  picker.Title = "Protokoll";
+  picker.Filter = "Textdateien (*.TXT)|*.TXT|Alle Dateien (*.*)|*.*";
+  picker.InitialPath = "*.TXT";
+  picker.DefaultExt = "TXT";
+  const std::optional<std::string> chosen = Ui().SaveFileName(picker);
   if (chosen) EProt->setText(Text(ShownPath(*chosen)));
 }
 

@@ -1,5 +1,6 @@
 // Pictures of the result-list window with each kind of list, and of its dialogs.
 #include <QObject>
+#include <algorithm>
 #include <memory>
 
 #include "core/file_search.h"
@@ -81,6 +82,12 @@ const Registrar sameList("list_same", [](const ShotContext& c) -> QWidget* {
                                 250000 * g, At(g + i, 10), rkFile, g));
     test::AddRow(f, test::Separator(g));
   }
+  // The counters a real run would leave: 12 duplicates beside 6 originals.
+  auto& same = static_cast<TSame&>(f);
+  same.FoundCount = 18;
+  same.FoundSize = 15750000;
+  same.DupCount = 12;
+  same.DupSize = 10500000;
   auto* w = Keep(new gui::TDlgList(nullptr, f, fx->store, {}), fx);
   w->resize(900, 560);
   w->AutoSelect(true);
@@ -108,6 +115,14 @@ const Registrar textList("list_text", [](const ShotContext& c) -> QWidget* {
     add(rkTextLine, file, "    48:   if (list.empty()) return;  // TODO: say why", clBlue);
     add(rkSeparator, file, "", clBlack);
   }
+  // The counters and the searched text a real run would leave.
+  const std::string needle = "TODO";
+  std::copy(needle.begin(), needle.end(), text->TextPar.Text);
+  text->TextPar.TextLength = static_cast<std::uint8_t>(needle.size());
+  text->TextPar.TextMode = 1;
+  text->FoundCount = 3;
+  text->FoundSize = 12963;
+  text->FoundTexts = 6;
   fx->func = std::move(text);
   auto* w = Keep(new gui::TDlgList(nullptr, *fx->func, fx->store, {}), fx);
   w->resize(900, 480);
