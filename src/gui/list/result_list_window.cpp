@@ -15,6 +15,7 @@
 #include "gui/help_request.h"
 #include "gui/list/list_colours.h"
 #include "gui/list/list_entry_paths.h"
+#include "gui/qt_strings.h"
 #include "platform/paths.h"
 #include "services/open_rules.h"
 
@@ -25,10 +26,6 @@ namespace {
 const QStringList kColumns{QStringLiteral(" Name;180;1;0"),   QStringLiteral("Size;100;1;2"),
                            QStringLiteral("Date;125;1;2"),    QStringLiteral("Attr.;45;1;1"),
                            QStringLiteral(" Folder;210;1;0"), QStringLiteral(";117;1;0")};
-
-QString Text(const std::string& s) {
-  return QString::fromStdString(s);
-}
 
 }  // namespace
 
@@ -66,7 +63,7 @@ TDlgList::TDlgList(QWidget* parent, TFunc& func, RecordStore& store, const ListF
   // Showing: the list of the search function.
   func_.ListBoxRef = VLB;
   VLB->ClearSelection();
-  setWindowTitle(Text(func_.ListTitle));
+  setWindowTitle(ToQ(func_.ListTitle));
   VLB->SetRowCount(func_.RecordCount());
   const bool invertOffered = func_.RecordCount() <= kMaxInvertRows;
   InvertButton->setVisible(invertOffered);
@@ -314,7 +311,7 @@ void TDlgList::GetItem(std::int32_t row, int column, int state, VlbCell& cell) {
   }
   const RecordFields& f = Fields(row);
   cell.Colour = EngineColour(f.Colour);
-  cell.Text = Text(CellText(f, kind, column, Forms()));
+  cell.Text = ToQ(CellText(f, kind, column, Forms()));
 }
 
 void TDlgList::DrawItem(QPainter& painter, bool& drawDefault, std::int32_t row, const QRect& rect) {
@@ -324,7 +321,7 @@ void TDlgList::DrawItem(QPainter& painter, bool& drawDefault, std::int32_t row, 
   const FormattedRow line = func_.FormatRecord(row);
   painter.fillRect(rect, RowBackground(row, state));
   painter.setPen(EngineColour(line.Colour));
-  const QString text = Text(line.Text);
+  const QString text = ToQ(line.Text);
   const int width = painter.fontMetrics().horizontalAdvance(text) + 4;
   painter.drawText(rect.adjusted(2, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter, text);
   // A line wider than all columns widens the folder column, so the scroll bar reaches it.
@@ -336,9 +333,9 @@ void TDlgList::DrawItem(QPainter& painter, bool& drawDefault, std::int32_t row, 
 
 void TDlgList::RefreshPanels() {
   fieldsRow_ = -1;
-  SummaryPanel->setText(Text(func_.SummaryText()));
-  DeletedPanel->setText(func_.DeletedCount > 0 ? Text(func_.DeletedText()) : QString());
-  SecondPanel->setText(Text(func_.SecondText()));
+  SummaryPanel->setText(ToQ(func_.SummaryText()));
+  DeletedPanel->setText(func_.DeletedCount > 0 ? ToQ(func_.DeletedText()) : QString());
+  SecondPanel->setText(ToQ(func_.SecondText()));
   UpdateSelectedPanel();
 }
 
@@ -347,7 +344,7 @@ void TDlgList::ScheduleSelectedPanel() {
 }
 
 void TDlgList::UpdateSelectedPanel() {
-  SelectedPanel->setText(Text(func_.SelectedText()));
+  SelectedPanel->setText(ToQ(func_.SelectedText()));
 }
 
 void TDlgList::ShowLocation() {
@@ -355,7 +352,7 @@ void TDlgList::ShowLocation() {
   if (row < 0) return;
   const std::uint8_t kind = func_.GetKind(row);
   const std::optional<std::string> line = LocationLine(kind, Fields(row).Folder);
-  if (line) StatusLine->setText(Text(*line));
+  if (line) StatusLine->setText(ToQ(*line));
 }
 
 void TDlgList::FitListColumns() {

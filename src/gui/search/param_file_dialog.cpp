@@ -9,8 +9,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "gui/qt_strings.h"
 #include "gui/search/param_file_names.h"
-#include "gui/search/qt_strings.h"
 #include "gui/shell/main_window_windows.h"
 #include "platform/paths.h"
 #include "services/messages.h"

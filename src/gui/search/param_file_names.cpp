@@ -2,7 +2,7 @@
 
 #include <QDir>
 
-#include "gui/search/qt_strings.h"
+#include "gui/qt_strings.h"
 #include "platform/paths.h"
 
 namespace nvk::gui {

@@ -14,10 +14,10 @@
 #include <algorithm>
 
 #include "gui/help_request.h"
+#include "gui/qt_strings.h"
 #include "gui/search/folder_paths.h"
 #include "gui/search/param_load_dialog.h"
 #include "gui/search/param_save_dialog.h"
-#include "gui/search/qt_strings.h"
 #include "gui/shell/main_window_windows.h"
 #include "platform/date_time.h"
 #include "platform/drive_map.h"

@@ -17,7 +17,7 @@
 
 #include "core/search_params.h"
 #include "gui/help_request.h"
-#include "gui/search/qt_strings.h"
+#include "gui/qt_strings.h"
 #include "gui/search/search_dialog.h"
 #include "gui/shell/main_window_windows.h"
 
@@ -30,12 +30,6 @@ void Hint(QWidget* w, const QString& hint) {
   const int bar = static_cast<int>(hint.indexOf('|'));
   w->setToolTip(bar < 0 ? hint : hint.left(bar));
   w->setStatusTip(bar < 0 ? hint : hint.mid(bar + 1));
-}
-
-template <class W>
-W* Named(W* w, const char* name) {
-  w->setObjectName(QString::fromLatin1(name));
-  return w;
 }
 
 QToolButton* ToolButton(QWidget* parent, const char* name, QStyle::StandardPixmap icon,

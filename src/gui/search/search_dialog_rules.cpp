@@ -9,8 +9,8 @@
 #include <QToolButton>
 
 #include "core/search_params_lists.h"
+#include "gui/qt_strings.h"
 #include "gui/search/folder_paths.h"
-#include "gui/search/qt_strings.h"
 #include "gui/search/search_dialog.h"
 #include "platform/paths.h"
 #include "services/drive_table.h"

@@ -11,7 +11,7 @@
 #include <QRegularExpressionValidator>
 #include <QVBoxLayout>
 
-#include "gui/search/qt_strings.h"
+#include "gui/qt_strings.h"
 #include "gui/shell/main_window_windows.h"
 #include "searches/text_search.h"
 #include "services/messages.h"
@@ -19,12 +19,6 @@
 namespace nvk::gui {
 
 namespace {
-
-template <class W>
-W* Named(W* w, const char* name) {
-  w->setObjectName(QString::fromLatin1(name));
-  return w;
-}
 
 // One digit, 0 to 9; typing it ticks the box beside it.
 QLineEdit* DigitEdit(QWidget* parent, const char* name, QCheckBox* box) {

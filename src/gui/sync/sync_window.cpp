@@ -16,6 +16,7 @@
 #include "gui/fonts.h"
 #include "gui/help_request.h"
 #include "gui/list/list_colours.h"
+#include "gui/qt_strings.h"
 #include "lists/result_records.h"
 #include "platform/paths.h"
 #include "platform/ui_seam.h"
@@ -33,10 +34,6 @@ const QStringList kColumns{QStringLiteral(" Name;130;1;0"),  QStringLiteral("Spr
                            QStringLiteral("Version;80;1;0"), QStringLiteral("Grösse  ;80;1;2"),
                            QStringLiteral("Datum;140;1;0"),  QStringLiteral("Attr.;40;1;1"),
                            QStringLiteral(" Pfad;380;1;0"),  QStringLiteral(";20;1;0")};
-
-QString Text(const std::string& s) {
-  return QString::fromStdString(s);
-}
 
 // The horizontal alignment of a column as its definition gives it.
 Qt::Alignment ColumnAlignment(int column) {
@@ -81,7 +78,7 @@ TDlgAbgleich::TDlgAbgleich(QWidget* parent, TAbgleich& sync, RecordStore& store,
                            SyncViewers viewers)
     : QDialog(parent), sync_(sync), store_(store), viewers_(std::move(viewers)), actions_(sync) {
   setObjectName(QStringLiteral("DlgAbgleich"));
-  setWindowTitle(Text(sync_.ListTitle));
+  setWindowTitle(ToQ(sync_.ListTitle));
   setWindowFlag(Qt::WindowMaximizeButtonHint, true);
   setSizeGripEnabled(true);
   VLB = new TVListBox(this);
@@ -254,7 +251,7 @@ void TDlgAbgleich::ApplySettings() {
     const int width = SyncColumnWidth(settings_, i);
     if (width > 0) VLB->SetColumnWidth(i, width);
   }
-  EProt->setText(Text(ShownPath(settings_.LogName.str())));
+  EProt->setText(ToQ(ShownPath(settings_.LogName.str())));
 }
 
 void TDlgAbgleich::StoreSettings() {
@@ -281,7 +278,7 @@ void TDlgAbgleich::GetItem(std::int32_t row, int column, int state, VlbCell& cel
     return;
   }
   cell.Colour = EngineColour(f.Colour);
-  cell.Text = Text(CellText(f, column));
+  cell.Text = ToQ(CellText(f, column));
 }
 
 void TDlgAbgleich::DrawMaster(QPainter& painter, bool& drawDefault, std::int32_t row,
@@ -400,7 +397,7 @@ void TDlgAbgleich::ChooseLogFile() {
   picker.InitialPath = "*.TXT";
   picker.DefaultExt = "TXT";
   const std::optional<std::string> chosen = Ui().SaveFileName(picker);
-  if (chosen) EProt->setText(Text(ShownPath(*chosen)));
+  if (chosen) EProt->setText(ToQ(ShownPath(*chosen)));
 }
 
 void TDlgAbgleich::ShowLog() {

@@ -1,4 +1,4 @@
-// UTF-8 engine text to and from Qt strings.
+// UTF-8 engine text to and from Qt strings, and the names tests find widgets by.
 #pragma once
 
 #include <QString>
@@ -21,6 +21,13 @@ inline int CharOffset(std::string_view text, int byteOffset) {
   if (byteOffset <= 0) return byteOffset;
   const std::size_t n = std::min<std::size_t>(static_cast<std::size_t>(byteOffset), text.size());
   return static_cast<int>(ToQ(text.substr(0, n)).size());
+}
+
+// w with its object name set, as the windows' controls are made.
+template <class W>
+W* Named(W* w, const char* name) {
+  w->setObjectName(QString::fromLatin1(name));
+  return w;
 }
 
 }  // namespace nvk::gui
